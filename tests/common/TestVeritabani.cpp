@@ -1,0 +1,145 @@
+#include "common/TestVeritabani.h"
+
+#include "common/db/SqlSorgu.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <stdexcept>
+
+namespace {
+
+QHash<QString, QString> readEnvFile(const QString &path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        throw std::runtime_error(("test cluster settings missing: " + path).toStdString()
+                                 + " (run the tests through ctest so that the pg fixture starts)");
+    QHash<QString, QString> out;
+    for (const QByteArray &line : f.readAll().split('\n')) {
+        const int eq = line.indexOf('=');
+        if (eq > 0)
+            out.insert(QString::fromUtf8(line.left(eq)), QString::fromUtf8(line.mid(eq + 1)));
+    }
+    return out;
+}
+
+} // namespace
+
+TestVeritabani::TestVeritabani(const QString &ad)
+{
+    const auto env = readEnvFile(QStringLiteral(BAYI_TEST_PGENV));
+    m_sock = env.value(QStringLiteral("PGC_SOCK"));
+    m_port = env.value(QStringLiteral("PGC_PORT")).toInt();
+    m_superPassword = env.value(QStringLiteral("PGC_SUPER_PASSWORD"));
+    m_ownerPassword = env.value(QStringLiteral("PGC_OWNER_PASSWORD"));
+    m_clientPassword = env.value(QStringLiteral("PGC_CLIENT_PASSWORD"));
+    m_template = env.value(QStringLiteral("PGC_TEMPLATE"));
+    m_db = QStringLiteral("t_%1_%2").arg(ad.toLower()).arg(QCoreApplication::applicationPid());
+    psql({QStringLiteral("-U"), QStringLiteral("postgres"), QStringLiteral("-d"), QStringLiteral("postgres"),
+          QStringLiteral("-c"), QStringLiteral("drop database if exists %1 with (force)").arg(m_db),
+          QStringLiteral("-c"), QStringLiteral("create database %1 owner bayi_owner template %2").arg(m_db, m_template),
+          QStringLiteral("-c"), QStringLiteral("alter database %1 set timezone to 'Europe/Istanbul'").arg(m_db),
+          QStringLiteral("-c"), QStringLiteral("grant connect on database %1 to bayi_client, bayi_erp").arg(m_db),
+          QStringLiteral("-c"), QStringLiteral("alter role bayi_client in database %1 set search_path = sirket, erp").arg(m_db)});
+}
+
+TestVeritabani::~TestVeritabani()
+{
+    for (const QString &name : QSqlDatabase::connectionNames()) {
+        QSqlDatabase conn = QSqlDatabase::database(name, false);
+        if (conn.databaseName() == m_db)
+            db::baglantiKapat(name);
+    }
+    try {
+        psql({QStringLiteral("-U"), QStringLiteral("postgres"), QStringLiteral("-d"), QStringLiteral("postgres"),
+              QStringLiteral("-c"), QStringLiteral("drop database if exists %1 with (force)").arg(m_db)});
+    } catch (const std::exception &) {
+        // The cluster may already be stopping.
+    }
+}
+
+db::BaglantiAyarlari TestVeritabani::sahipAyarlari() const
+{
+    db::BaglantiAyarlari a;
+    a.host = m_sock;
+    a.port = m_port;
+    a.database = m_db;
+    a.user = QStringLiteral("bayi_owner");
+    a.password = m_ownerPassword;
+    a.sslmode = QStringLiteral("disable");
+    a.applicationName = QStringLiteral("test");
+    return a;
+}
+
+db::BaglantiAyarlari TestVeritabani::istemciAyarlari() const
+{
+    db::BaglantiAyarlari a = sahipAyarlari();
+    a.user = QStringLiteral("bayi_client");
+    a.password = m_clientPassword;
+    return a;
+}
+
+QSqlDatabase TestVeritabani::sahip(const QString &connectionName)
+{
+    return db::baglantiAc(connectionName, sahipAyarlari());
+}
+
+QSqlDatabase TestVeritabani::istemci(const QString &connectionName)
+{
+    return db::baglantiAc(connectionName, istemciAyarlari());
+}
+
+void TestVeritabani::psql(const QStringList &args, const QByteArray &input)
+{
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("PGHOST"), m_sock);
+    env.insert(QStringLiteral("PGPORT"), QString::number(m_port));
+    const bool super = args.size() > 1 && args.at(1) == QLatin1String("postgres");
+    env.insert(QStringLiteral("PGPASSWORD"), super ? m_superPassword : m_ownerPassword);
+    p.setProcessEnvironment(env);
+    p.start(QStringLiteral("psql"), QStringList{QStringLiteral("-X"), QStringLiteral("-q"),
+                                                QStringLiteral("-v"), QStringLiteral("ON_ERROR_STOP=1")} + args);
+    if (!input.isEmpty())
+        p.write(input);
+    p.closeWriteChannel();
+    if (!p.waitForFinished(120000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
+        throw std::runtime_error(("psql failed: " + p.readAllStandardError()).toStdString());
+}
+
+void TestVeritabani::fixtureYukle(const QString &fileName)
+{
+    psql({QStringLiteral("-U"), QStringLiteral("bayi_owner"), QStringLiteral("-d"), m_db,
+          QStringLiteral("-f"), QStringLiteral(BAYI_TEST_FIXTURES "/") + fileName});
+}
+
+void TestVeritabani::sqlCalistir(const QString &sql)
+{
+    psql({QStringLiteral("-U"), QStringLiteral("bayi_owner"), QStringLiteral("-d"), m_db}, sql.toUtf8());
+}
+
+qlonglong TestVeritabani::oturumAc(const QSqlDatabase &conn, int kullaniciTipi, const QString &kod,
+                                   const QString &cariKodu, const QString &plasiyerKodu, int terminalNo)
+{
+    // The owner opens the login on behalf of the connection's server process.
+    db::SqlSorgu pid(conn, QStringLiteral("select pg_backend_pid() as pid"));
+    pid.ac();
+    QSqlDatabase owner = sahip(QStringLiteral("test_oturum_sahip"));
+    db::SqlSorgu ac(owner, QStringLiteral(
+        "select * from sirket.af_test_oturum_ac(:PID, :TIP, :KOD, :CARI, :PLS, :TERM)"));
+    ac.bagla(QStringLiteral("PID"), pid.tamsayi(QStringLiteral("pid")));
+    ac.bagla(QStringLiteral("TIP"), kullaniciTipi);
+    ac.bagla(QStringLiteral("KOD"), kod);
+    ac.bagla(QStringLiteral("CARI"), cariKodu.isEmpty() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(cariKodu));
+    ac.bagla(QStringLiteral("PLS"), plasiyerKodu.isEmpty() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(plasiyerKodu));
+    ac.bagla(QStringLiteral("TERM"), terminalNo);
+    ac.ac();
+    return ac.uzunTamsayi(QStringLiteral("giris_id"));
+}
+
+void TestVeritabani::yoneticiSqlCalistir(const QString &sql)
+{
+    psql({QStringLiteral("-U"), QStringLiteral("postgres"), QStringLiteral("-d"), m_db}, sql.toUtf8());
+}

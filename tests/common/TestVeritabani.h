@@ -1,0 +1,49 @@
+#pragma once
+
+#include "common/db/Baglanti.h"
+
+#include <QSqlDatabase>
+#include <QString>
+#include <QStringList>
+
+// A fresh company database for one test program, copied from the migrated template of the
+// test cluster, dropped again when the object goes.
+class TestVeritabani {
+public:
+    // `ad` names the database (a suffix of the process id is added).
+    explicit TestVeritabani(const QString &ad);
+    ~TestVeritabani();
+
+    // Connection settings for the owner and the client role of this database.
+    db::BaglantiAyarlari sahipAyarlari() const;
+    db::BaglantiAyarlari istemciAyarlari() const;
+
+    // Opens a named connection as the owner / the client role (search_path sirket, erp).
+    QSqlDatabase sahip(const QString &connectionName = QStringLiteral("test_sahip"));
+    QSqlDatabase istemci(const QString &connectionName);
+
+    // Runs a fixture file from tests/fixtures as the owner (psql, stops at the first error).
+    void fixtureYukle(const QString &fileName);
+    // Runs SQL text as the owner through psql.
+    void sqlCalistir(const QString &sql);
+    // Runs SQL text as the cluster's superuser (ending server processes and the like).
+    void yoneticiSqlCalistir(const QString &sql);
+
+    // Logs a connection in as someone without a password (the owner opens the login for
+    // that server process). Answers the login id.
+    qlonglong oturumAc(const QSqlDatabase &conn, int kullaniciTipi, const QString &kod,
+                       const QString &cariKodu, const QString &plasiyerKodu, int terminalNo = 1);
+
+    const QString &veritabaniAdi() const { return m_db; }
+
+private:
+    void psql(const QStringList &args, const QByteArray &input = {});
+
+    QString m_db;
+    QString m_sock;
+    int m_port = 0;
+    QString m_superPassword;
+    QString m_ownerPassword;
+    QString m_clientPassword;
+    QString m_template;
+};

@@ -1,0 +1,54 @@
+#!/usr/bin/env bash
+# Creates a company database in a running private cluster (when missing), applies the
+# migrations, and on first creation loads the demo data.
+#
+#   dbsetup.sh CLUSTER_DIR DBNAME [--demo] [--scale N] [--seed S] [--template NAME]
+#
+# With --template the database is copied from an existing one instead (tests).
+set -euo pipefail
+here=$(cd "$(dirname "$0")/.." && pwd)
+dir=$1; dbname=$2; shift 2
+demo=0; scale=1; seed=20261213; template=""
+while [ $# -gt 0 ]; do
+  case "$1" in
+    --demo) demo=1 ;;
+    --scale) scale=$2; shift ;;
+    --seed) seed=$2; shift ;;
+    --template) template=$2; shift ;;
+    *) echo "dbsetup: unknown option $1" >&2; exit 1 ;;
+  esac
+  shift
+done
+[[ "$dbname" =~ ^[a-z][a-z0-9_]*$ ]] || { echo "dbsetup: bad database name $dbname" >&2; exit 1; }
+
+eval "$("$here/tools/pgcluster.sh" env "$dir")"
+export PGHOST=$PGC_SOCK PGPORT=$PGC_PORT
+
+exists=$(PGUSER=postgres PGPASSWORD=$PGC_SUPER_PASSWORD psql -X -At -d postgres \
+  -c "select 1 from pg_database where datname = '$dbname'")
+if [ -z "$exists" ]; then
+  if [ -n "$template" ]; then
+    PGUSER=postgres PGPASSWORD=$PGC_SUPER_PASSWORD psql -X -q -v ON_ERROR_STOP=1 -d postgres \
+      -c "create database $dbname owner bayi_owner template $template"
+  else
+    PGUSER=postgres PGPASSWORD=$PGC_SUPER_PASSWORD psql -X -q -v ON_ERROR_STOP=1 -d postgres \
+      -c "create database $dbname owner bayi_owner template template0 encoding 'UTF8' locale 'C.UTF-8' icu_locale 'tr-TR' locale_provider icu" 2>/dev/null \
+    || PGUSER=postgres PGPASSWORD=$PGC_SUPER_PASSWORD psql -X -q -v ON_ERROR_STOP=1 -d postgres \
+      -c "create database $dbname owner bayi_owner template template0 encoding 'UTF8'"
+    PGUSER=postgres PGPASSWORD=$PGC_SUPER_PASSWORD psql -X -q -v ON_ERROR_STOP=1 -d postgres <<EOS
+alter database $dbname set timezone to 'Europe/Istanbul';
+revoke all on database $dbname from public;
+grant connect on database $dbname to bayi_client, bayi_erp;
+alter role bayi_client in database $dbname set search_path = sirket, erp;
+alter role bayi_erp in database $dbname set search_path = erp;
+EOS
+  fi
+fi
+
+export PGUSER=bayi_owner PGPASSWORD=$PGC_OWNER_PASSWORD PGDATABASE=$dbname
+"$here/tools/migrate.sh" --quiet
+# Demo data go into a database that has none yet (also after a failed earlier attempt:
+# each demo file runs in one transaction).
+if [ $demo = 1 ] && [ "$(psql -X -At -c 'select count(*) from sirket.tb_stoksabit')" = 0 ]; then
+  "$here/db/demo/generate.sh" --scale "$scale" --seed "$seed"
+fi

@@ -1,0 +1,135 @@
+#!/usr/bin/env bash
+# A private PostgreSQL cluster: Unix socket only, in a folder only its owner can reach.
+#
+#   pgcluster.sh start DIR [PORT]   create the cluster in DIR when missing, then start it
+#   pgcluster.sh stop DIR           stop it (nothing happens when it is not running)
+#   pgcluster.sh status DIR         exit 0 when it runs
+#   pgcluster.sh env DIR            print shell assignments: PGC_SOCK PGC_PORT and the role passwords
+#
+# DIR holds data/ (the cluster), sock/ (the socket, mode 0700) and secrets (mode 0600) with
+# generated passwords of the superuser and of the three roles every database of ours uses:
+# bayi_owner (owns the schemas; migrations only), bayi_client (what every client connects
+# as) and bayi_erp (the ERP kernel). When run as root the cluster runs as the postgres user.
+set -euo pipefail
+
+die() { echo "pgcluster: $*" >&2; exit 1; }
+
+PGBIN=${PGBIN:-}
+if [ -z "$PGBIN" ]; then
+  for v in 17 16 15; do
+    if [ -x "/usr/lib/postgresql/$v/bin/pg_ctl" ]; then PGBIN=/usr/lib/postgresql/$v/bin; break; fi
+  done
+fi
+[ -n "$PGBIN" ] || die "PostgreSQL server binaries not found (install postgresql)"
+
+cmd=${1:-}; dir=${2:-}
+[ -n "$cmd" ] && [ -n "$dir" ] || die "usage: pgcluster.sh start|stop|status|env DIR [PORT]"
+
+as_owner() {
+  if [ "$(id -u)" = 0 ]; then runuser -u postgres -- "$@"; else "$@"; fi
+}
+
+random_secret() { head -c 24 /dev/urandom | base64 | tr -dc 'A-Za-z0-9' | head -c 24; }
+
+load_secrets() {
+  [ -f "$dir/secrets" ] || die "$dir/secrets is missing; the folder is not a cluster made by this tool"
+  # shellcheck disable=SC1091
+  . "$dir/secrets"
+}
+
+running() {
+  [ -f "$dir/data/postmaster.pid" ] && as_owner "$PGBIN/pg_ctl" -D "$dir/data" status >/dev/null 2>&1
+}
+
+create_cluster() {
+  local port=$1
+  if [ -e "$dir/data" ] && [ ! -f "$dir/data/PG_VERSION" ]; then
+    die "$dir/data exists but holds no cluster; move it away or remove it"
+  fi
+  if [ -f "$dir/data/PG_VERSION" ]; then
+    local have want
+    have=$(cat "$dir/data/PG_VERSION"); want=$("$PGBIN/postgres" --version | sed -E 's/.* ([0-9]+)(\.[0-9]+)*.*/\1/')
+    [ "$have" = "$want" ] || die "$dir/data is a PostgreSQL $have cluster from an older run, this machine has $want; remove the folder to start afresh"
+    return 0
+  fi
+  mkdir -p "$dir"
+  chmod 700 "$dir"
+  umask 077
+  cat > "$dir/secrets" <<EOS
+PGC_PORT=$port
+PGC_SUPER_PASSWORD=$(random_secret)
+PGC_OWNER_PASSWORD=$(random_secret)
+PGC_CLIENT_PASSWORD=$(random_secret)
+PGC_ERP_PASSWORD=$(random_secret)
+EOS
+  mkdir -p "$dir/sock"
+  load_secrets
+  local pwfile="$dir/.pw"
+  printf '%s\n' "$PGC_SUPER_PASSWORD" > "$pwfile"
+  if [ "$(id -u)" = 0 ]; then chown -R postgres:postgres "$dir"; fi
+  as_owner "$PGBIN/initdb" -D "$dir/data" -U postgres --pwfile="$pwfile" -E UTF8 \
+    --locale=C.UTF-8 --auth-local=scram-sha-256 --auth-host=scram-sha-256 >"$dir/initdb.log" 2>&1 \
+    || { rm -f "$pwfile"; die "initdb failed, see $dir/initdb.log"; }
+  rm -f "$pwfile"
+  cat >> "$dir/data/postgresql.conf" <<EOC
+# private cluster of this program
+listen_addresses = ''
+port = $port
+unix_socket_directories = '$dir/sock'
+unix_socket_permissions = 0700
+timezone = 'Europe/Istanbul'
+log_timezone = 'Europe/Istanbul'
+fsync = ${PGC_FSYNC:-on}
+max_connections = 200
+shared_buffers = 256MB
+EOC
+}
+
+start_cluster() {
+  if running; then return 0; fi
+  rm -f "$dir/sock/.s.PGSQL.$PGC_PORT" "$dir/sock/.s.PGSQL.$PGC_PORT.lock" 2>/dev/null || true
+  as_owner "$PGBIN/pg_ctl" -D "$dir/data" -l "$dir/server.log" -w -t 60 start >/dev/null \
+    || die "the database server did not start; see $dir/server.log"
+}
+
+psql_super() {
+  PGPASSWORD=$PGC_SUPER_PASSWORD psql -X -q -v ON_ERROR_STOP=1 -h "$dir/sock" -p "$PGC_PORT" -U postgres -d postgres "$@"
+}
+
+ensure_roles() {
+  psql_super <<EOS >/dev/null
+select format('create role %I login password %L', r, p)
+from (values ('bayi_owner', '$PGC_OWNER_PASSWORD'), ('bayi_client', '$PGC_CLIENT_PASSWORD'),
+             ('bayi_erp', '$PGC_ERP_PASSWORD')) v(r, p)
+where not exists (select 1 from pg_roles where rolname = r) \gexec
+-- the owner's definer functions tell live sessions from gone ones
+grant pg_read_all_stats to bayi_owner;
+EOS
+}
+
+case "$cmd" in
+  start)
+    port=${3:-54329}
+    create_cluster "$port"
+    load_secrets
+    start_cluster
+    ensure_roles
+    ;;
+  stop)
+    [ -d "$dir/data" ] || exit 0
+    if running; then as_owner "$PGBIN/pg_ctl" -D "$dir/data" -m fast -w stop >/dev/null; fi
+    ;;
+  status)
+    running
+    ;;
+  env)
+    load_secrets
+    echo "PGC_SOCK=$dir/sock"
+    echo "PGC_PORT=$PGC_PORT"
+    echo "PGC_SUPER_PASSWORD=$PGC_SUPER_PASSWORD"
+    echo "PGC_OWNER_PASSWORD=$PGC_OWNER_PASSWORD"
+    echo "PGC_CLIENT_PASSWORD=$PGC_CLIENT_PASSWORD"
+    echo "PGC_ERP_PASSWORD=$PGC_ERP_PASSWORD"
+    ;;
+  *) die "unknown command $cmd" ;;
+esac
