@@ -103,7 +103,8 @@ from (values ('bayi_owner', '$PGC_OWNER_PASSWORD'), ('bayi_client', '$PGC_CLIENT
              ('bayi_erp', '$PGC_ERP_PASSWORD')) v(r, p)
 where not exists (select 1 from pg_roles where rolname = r) \gexec
 -- the owner's definer functions tell live sessions from gone ones
-grant pg_read_all_stats to bayi_owner;
+select 'grant pg_read_all_stats to bayi_owner'
+where not pg_has_role('bayi_owner', 'pg_read_all_stats', 'member') \gexec
 EOS
 }
 
