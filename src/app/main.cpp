@@ -1,12 +1,31 @@
+#include "app/ProgramNesneleri.h"
+#include "app/TekKopya.h"
+#include "config/MesajKapisi.h"
+#include "config/Sistem.h"
+#include "shell/TfrmListeMain.h"
+
 #include <QApplication>
-#include <QMainWindow>
+
+#include <exception>
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    QMainWindow window;
-    window.setWindowTitle(QStringLiteral("Bayi Sipariş"));
-    window.resize(1024, 700);
-    window.show();
+    QCoreApplication::setApplicationName(QStringLiteral("bayiliste"));
+    QCoreApplication::setApplicationVersion(SurumMetni());
+
+    TekKopya guard;
+    try {
+        if (ikinciKopyaMi(guard))
+            return 0;
+    } catch (const std::exception &e) {
+        MesajGoster(QString::fromLocal8Bit(e.what()), mtUyari, QStringLiteral("Hata"));
+        return 1;
+    }
+
+    ProgramNesneleri objects;
+    TfrmListeMain *main = objects.anaPencere();
+    QObject::connect(&guard, &TekKopya::oneGetirIstendi, main, [main] { pencereyiOneGetir(main); });
+    main->show();
     return app.exec();
 }

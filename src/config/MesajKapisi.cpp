@@ -1,37 +1,47 @@
 #include "config/MesajKapisi.h"
 
+#include "config/ModalYardimci.h"
+#include "config/TfrmSorgu.h"
+#include "config/TfrmUyari.h"
+
 #include <QApplication>
-#include <QAbstractButton>
-#include <QMessageBox>
+
+#include <cstdio>
 
 namespace {
 MesajDinleyici *g_listener = nullptr;
-}
+
+// Without a widget application (command-line tools) messages go to the error stream.
+bool pencereYok() { return qobject_cast<QApplication *>(QCoreApplication::instance()) == nullptr; }
+} // namespace
 
 void mesajDinleyiciKur(MesajDinleyici *listener) { g_listener = listener; }
 
-void MesajGoster(const QString &text, int kind)
+void MesajGoster(const QString &text, int kind) { MesajGoster(text, kind, QString()); }
+
+void MesajGoster(const QString &text, int kind, const QString &caption)
 {
     if (g_listener) {
         g_listener->mesaj(text, kind);
         return;
     }
-    QMessageBox box(kind == mtOlumlu ? QMessageBox::Information
-                    : kind == mtDikkat ? QMessageBox::Warning
-                    : kind == mtUyari  ? QMessageBox::Critical
-                                       : QMessageBox::NoIcon,
-                    QString(), text, QMessageBox::Ok, QApplication::activeWindow());
-    box.button(QMessageBox::Ok)->setText(QStringLiteral("Tamam"));
-    box.exec();
+    if (pencereYok()) {
+        std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
+        return;
+    }
+    TfrmUyari box(anaPencere());
+    box.setWindowTitle(caption);
+    box.setMesaj(text, kind);
+    ModalCalistir(box);
 }
 
 bool OnayAl(const QString &text)
 {
     if (g_listener)
         return g_listener->onay(text);
-    QMessageBox box(QMessageBox::Question, QStringLiteral("Onay"), text,
-                    QMessageBox::Yes | QMessageBox::No, QApplication::activeWindow());
-    box.button(QMessageBox::Yes)->setText(QStringLiteral("Evet"));
-    box.button(QMessageBox::No)->setText(QStringLiteral("Hayır"));
-    return box.exec() == QMessageBox::Yes;
+    if (pencereYok())
+        return false;
+    TfrmSorgu box(anaPencere());
+    box.setMesaj(text);
+    return ModalCalistir(box) == QDialog::Accepted;
 }

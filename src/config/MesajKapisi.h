@@ -21,6 +21,8 @@ public:
 
 // Shows the message box TfrmUyari: the text, the icon of the kind, "Tamam".
 void MesajGoster(const QString &text, int kind);
+// The same with a window caption (for example "Hata").
+void MesajGoster(const QString &text, int kind, const QString &caption);
 // Asks the question in TfrmSorgu ("Onay", "Evet" / "Hayır"); true only for "Evet".
 bool OnayAl(const QString &text);
 

@@ -1,0 +1,38 @@
+#include "app/ProgramNesneleri.h"
+
+#include "app/TFormArkaplan.h"
+#include "app/TfrmPreloader.h"
+#include "app/TfrmUrunSepetListesi.h"
+#include "app/TfrmUser.h"
+#include "session/TDataListeModul.h"
+#include "shell/TfrmListeMain.h"
+
+namespace {
+template <typename T>
+std::unique_ptr<T> olustur(QStringList &order, const char *name)
+{
+    auto object = std::make_unique<T>();
+    order << QString::fromLatin1(name);
+    return object;
+}
+} // namespace
+
+ProgramNesneleri::ProgramNesneleri()
+{
+    m_main = olustur<TfrmListeMain>(m_order, "TfrmListeMain");
+    m_data = olustur<TDataListeModul>(m_order, "TDataListeModul");
+    m_preloader = olustur<TfrmPreloader>(m_order, "TfrmPreloader");
+    m_user = olustur<TfrmUser>(m_order, "TfrmUser");
+    m_backdrop = olustur<TFormArkaplan>(m_order, "TFormArkaplan");
+    m_basketList = olustur<TfrmUrunSepetListesi>(m_order, "TfrmUrunSepetListesi");
+}
+
+ProgramNesneleri::~ProgramNesneleri()
+{
+    m_basketList.reset();
+    m_backdrop.reset();
+    m_user.reset();
+    m_preloader.reset();
+    m_data.reset();
+    m_main.reset();
+}

@@ -1,0 +1,70 @@
+#include "config/ModalYardimci.h"
+
+#include <QDialog>
+#include <QGuiApplication>
+#include <QPointer>
+#include <QScreen>
+
+namespace {
+std::function<void()> g_begin;
+std::function<void()> g_end;
+int g_depth = 0;
+QPointer<QWidget> g_mainWindow;
+
+void ortala(QWidget &w)
+{
+    QWidget *anchor = g_mainWindow && g_mainWindow->isVisible() ? g_mainWindow.data() : w.parentWidget();
+    QRect area;
+    if (anchor && anchor->isVisible())
+        area = anchor->frameGeometry();
+    else if (QScreen *screen = QGuiApplication::primaryScreen())
+        area = screen->availableGeometry();
+    if (area.isValid()) {
+        QRect frame = w.frameGeometry();
+        frame.moveCenter(area.center());
+        w.move(frame.topLeft());
+    }
+}
+} // namespace
+
+void modalKancalariKur(std::function<void()> modalBegin, std::function<void()> modalEnd)
+{
+    g_begin = std::move(modalBegin);
+    g_end = std::move(modalEnd);
+}
+
+int modalDerinligi() { return g_depth; }
+
+ModalKapsami::ModalKapsami()
+{
+    if (++g_depth == 1 && g_begin) {
+        try {
+            g_begin();
+        } catch (...) {
+            --g_depth;
+            throw;
+        }
+    }
+}
+
+ModalKapsami::~ModalKapsami()
+{
+    if (--g_depth == 0 && g_end) {
+        try {
+            g_end();
+        } catch (...) {
+            // Undimming must not take the program down while a modal window closes.
+        }
+    }
+}
+
+void anaPencereKur(QWidget *window) { g_mainWindow = window; }
+QWidget *anaPencere() { return g_mainWindow; }
+
+int ModalCalistir(QDialog &dialog)
+{
+    ModalKapsami scope;
+    dialog.adjustSize();
+    ortala(dialog);
+    return dialog.exec();
+}

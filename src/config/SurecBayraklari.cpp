@@ -1,0 +1,4 @@
+#include "config/SurecBayraklari.h"
+
+bool GirisOnay = false;
+bool SifreDegissin = false;
