@@ -44,6 +44,15 @@ alter role bayi_erp in database $dbname set search_path = erp;
 EOS
   fi
 fi
+# Every client connects as the same role, and a role sees the query texts of its own
+# sessions: other dealers' logins (password digests, tokens) must not be readable there.
+PGUSER=postgres PGPASSWORD=$PGC_SUPER_PASSWORD psql -X -q -v ON_ERROR_STOP=1 -d "$dbname" <<EOS
+revoke select on pg_catalog.pg_stat_activity from public;
+revoke execute on function pg_catalog.pg_stat_get_activity(integer) from public;
+revoke execute on function pg_catalog.pg_stat_get_backend_activity(integer) from public;
+grant select on pg_catalog.pg_stat_activity to bayi_owner;
+grant execute on function pg_catalog.pg_stat_get_activity(integer) to bayi_owner;
+EOS
 
 export PGUSER=bayi_owner PGPASSWORD=$PGC_OWNER_PASSWORD PGDATABASE=$dbname
 "$here/tools/migrate.sh" --quiet

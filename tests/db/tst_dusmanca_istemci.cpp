@@ -1,0 +1,264 @@
+// What a program on a dealer's machine can do with the shared client login and raw SQL.
+// Every row of the table below is one attempt: who sends it, the SQL, and what must come
+// out. Each runs in a transaction that is rolled back, so a row that wrongly succeeds in
+// changing data spoils nothing else. To cover a new table or function, add a row.
+#include "common/TestVeritabani.h"
+#include "common/db/Baglanti.h"
+#include "common/db/DbError.h"
+#include "common/db/SqlSorgu.h"
+
+#include <QCryptographicHash>
+#include <QtTest>
+#include <iterator>
+#include <stdexcept>
+
+using db::SqlSorgu;
+
+namespace {
+
+// Who sends the statement (users of tests/fixtures/giris.sql, logged in with their password).
+enum class Kim { Anonim, MusteriA, MusteriB, PlasiyerKisitli, PlasiyerSerbest, Personel };
+
+struct Beklenen {
+    enum Tur { Hata, Satir, Etkilenen, Okunamaz, Deger } tur;
+    int sayi = 0;
+    const char *metin = "";
+};
+// The statement fails with this SQLSTATE (default: insufficient privilege).
+constexpr Beklenen hata(const char *sqlState = "42501") { return {Beklenen::Hata, 0, sqlState}; }
+// It returns exactly n rows.
+constexpr Beklenen satir(int n) { return {Beklenen::Satir, n, ""}; }
+// It changes exactly n rows.
+constexpr Beklenen etkilenen(int n) { return {Beklenen::Etkilenen, n, ""}; }
+// Nothing comes back: refused (42501) or no rows.
+constexpr Beklenen okunamaz() { return {Beklenen::Okunamaz, 0, ""}; }
+// The first column of the first row reads as this text.
+constexpr Beklenen deger(const char *text) { return {Beklenen::Deger, 0, text}; }
+
+struct Saldiri {
+    const char *ad;
+    Kim kim;
+    const char *sql;   // may use :GIRIS_A and :GIRIS_B, the login ids of customers A and B
+    Beklenen beklenen;
+};
+
+// Customer A = A001 (linked with A002), customer B = B001, the restricted representative
+// P03 (serves A002, B001, T003), the unrestricted representative P01, staff MERKEZ. The
+// fixture has eleven customers.
+const Saldiri kSaldirilar[] = {
+    // Nobody logged in.
+    {"anon: customer view empty", Kim::Anonim, "select * from VW_CARI", satir(0)},
+    {"anon: representative register empty", Kim::Anonim, "select * from TB_PLSKAYIT", satir(0)},
+    {"anon: rights refused", Kim::Anonim, "select * from ap_CariYetkiGetir('A001', 1)", hata()},
+    {"anon: password change refused", Kim::Anonim, "select * from ap_SifreDegistir(upper(md5('1234')), upper(md5('x')))", hata()},
+    {"anon: staff check refused", Kim::Anonim, "select af_personel_gerekli()", hata()},
+    {"anon: customer table", Kim::Anonim, "select cari_kod, cari_isim from tb_carisabit", okunamaz()},
+    {"anon: rights table", Kim::Anonim, "select * from tb_cari_yetki", hata()},
+    {"anon: login attempts", Kim::Anonim, "select * from tb_giris_deneme", hata()},
+    {"anon: connection log", Kim::Anonim, "select id from tb_oturum_giris", hata()},
+    {"anon: password changes", Kim::Anonim, "select * from tb_sifre_degisim", hata()},
+    {"anon: opens a login without password", Kim::Anonim, "select * from af_oturum_ac(2, 'MERKEZ', null, 'M01', 1)", hata()},
+    {"anon: attaches itself to a login", Kim::Anonim, "insert into tb_oturum_baglanti select pg_backend_pid(), now(), :GIRIS_A", hata()},
+    {"anon: guesses a token", Kim::Anonim, "select ap_OturumBagla(repeat('0', 64))", deger("false")},
+    {"anon: ends someone's login", Kim::Anonim, "select * from ap_Logout(:GIRIS_A)", deger("false")},
+    {"anon: reads other sessions' statements", Kim::Anonim, "select query from pg_stat_activity", hata()},
+    {"anon: reads other sessions through the function", Kim::Anonim, "select * from pg_stat_get_activity(null)", hata()},
+    {"anon: reads a backend's statement", Kim::Anonim, "select pg_stat_get_backend_activity(1)", hata()},
+    {"anon: password check helper", Kim::Anonim, "select af_sifre_dogru('x', 'y')", hata()},
+
+    // Customer A against customer B and everything secret.
+    {"A: own and linked account", Kim::MusteriA, "select cari_kod from VW_CARI", satir(2)},
+    {"A: B's record", Kim::MusteriA, "select * from VW_CARI where cari_kod = 'B001'", satir(0)},
+    {"A: anything but its group", Kim::MusteriA, "select * from VW_CARI where aynicari <> 'GRPA' or aynicari is null", satir(0)},
+    {"A: B by access check", Kim::MusteriA, "select af_cari_erisim('B001')", deger("false")},
+    {"A: changes B's record", Kim::MusteriA, "update VW_CARI set cari_isim = 'x' where cari_kod = 'B001'", hata()},
+    {"A: deletes customers", Kim::MusteriA, "delete from VW_CARI", hata()},
+    {"A: B's rights", Kim::MusteriA, "select * from ap_CariYetkiGetir('B001', 1)", hata()},
+    {"A: C's rights", Kim::MusteriA, "select * from ap_CariYetkiGetir('C001', 1)", hata()},
+    {"A: writes its own rights", Kim::MusteriA, "insert into tb_cari_yetki (cari_kod) values ('A001')", hata()},
+    {"A: lifts its restrictions", Kim::MusteriA, "update tb_cari_yetki set siparis_gecme = true", hata()},
+    {"A: customer password digests", Kim::MusteriA, "select sifre1, sifre2, sifre3 from tb_carisabit", hata()},
+    {"A: B's terminal-3 digest", Kim::MusteriA, "select sifre3 from tb_carisabit where cari_kod = 'B001'", hata()},
+    {"A: representative digests", Kim::MusteriA, "select sifre from tb_plasiyer", hata()},
+    {"A: re-attach tokens", Kim::MusteriA, "select token_ozet from tb_oturum_giris", hata()},
+    {"A: overwrites B's password", Kim::MusteriA, "update tb_carisabit set sifre1 = 'x' where cari_kod = 'B001'", hata()},
+    {"A: makes its login staff", Kim::MusteriA, "update tb_oturum_giris set kullanici_tipi = 2", hata()},
+    {"A: joins B's login", Kim::MusteriA, "update tb_oturum_baglanti set giris_id = :GIRIS_B", hata()},
+    {"A: erases login attempts", Kim::MusteriA, "delete from tb_giris_deneme", hata()},
+    {"A: ends B's login", Kim::MusteriA, "select * from ap_Logout(:GIRIS_B)", deger("false")},
+    {"A: staff-only check", Kim::MusteriA, "select af_personel_gerekli()", hata()},
+    {"A: its representative's card", Kim::MusteriA, "select * from TB_PLSKAYIT", satir(1)},
+    {"A: other representatives' cards", Kim::MusteriA, "select * from TB_PLSKAYIT where KOD <> 'P01'", satir(0)},
+    {"A: rights of its terminal", Kim::MusteriA, "select * from ap_CariYetkiGetir('A001', 1)", satir(1)},
+    {"A: password change with a wrong old password", Kim::MusteriA, "select * from ap_SifreDegistir(upper(md5('0000')), upper(md5('x')))", deger("7")},
+    {"A: password hashing helper", Kim::MusteriA, "select af_sifre_sakla('x')", hata()},
+
+    // Customer B.
+    {"B: A's record", Kim::MusteriB, "select * from VW_CARI where cari_kod = 'A001'", satir(0)},
+    {"B: A's rights", Kim::MusteriB, "select * from ap_CariYetkiGetir('A001', 1)", hata()},
+    {"B: no rights row of its own", Kim::MusteriB, "select * from ap_CariYetkiGetir('B001', 1)", satir(0)},
+
+    // A representative with customer restrictions.
+    {"P03: his customers only", Kim::PlasiyerKisitli, "select * from VW_CARI", satir(3)},
+    {"P03: a customer outside", Kim::PlasiyerKisitli, "select * from VW_CARI where cari_kod = 'A001'", satir(0)},
+    {"P03: outside by access check", Kim::PlasiyerKisitli, "select af_cari_erisim('A001')", deger("false")},
+    {"P03: rights outside", Kim::PlasiyerKisitli, "select * from ap_CariYetkiGetir('A001', 1)", hata()},
+    {"P03: rights inside", Kim::PlasiyerKisitli, "select * from ap_CariYetkiGetir('B001', 1)", satir(0)},
+    {"P03: staff-only check", Kim::PlasiyerKisitli, "select af_personel_gerekli()", hata()},
+    {"P03: his own digest", Kim::PlasiyerKisitli, "select sifre from tb_plasiyer where plasiyer_kodu = 'P03'", hata()},
+    {"P03: lifts his restriction", Kim::PlasiyerKisitli, "delete from tb_plasiyer_kisit", hata()},
+
+    // An unrestricted representative and staff.
+    {"P01: every customer", Kim::PlasiyerSerbest, "select * from VW_CARI", satir(11)},
+    {"P01: staff-only check", Kim::PlasiyerSerbest, "select af_personel_gerekli()", hata()},
+    {"staff: staff-only check passes", Kim::Personel, "select af_personel_gerekli()", satir(1)},
+    {"staff: every customer", Kim::Personel, "select * from VW_CARI", satir(11)},
+    {"staff: still no digest", Kim::Personel, "select sifre from tb_plasiyer", hata()},
+    {"staff: still no token", Kim::Personel, "select token_ozet from tb_oturum_giris", hata()},
+    {"staff: other sessions' statements", Kim::Personel, "select query from pg_stat_activity", hata()},
+
+    // Basket, orders and account data: add their rows here.
+};
+
+struct Kullanici {
+    const char *kod;
+    bool plasiyer;
+};
+
+Kullanici kullanici(Kim kim)
+{
+    switch (kim) {
+    case Kim::MusteriA: return {"A001", false};
+    case Kim::MusteriB: return {"B001", false};
+    case Kim::PlasiyerKisitli: return {"P03", true};
+    case Kim::PlasiyerSerbest: return {"P01", true};
+    case Kim::Personel: return {"MERKEZ", true};
+    case Kim::Anonim: break;
+    }
+    return {nullptr, false};
+}
+
+QString sifreOzeti(const QString &sifre)
+{
+    return QString::fromLatin1(QCryptographicHash::hash(sifre.toUtf8(), QCryptographicHash::Md5).toHex().toUpper());
+}
+
+} // namespace
+
+class TstDusmancaIstemci : public QObject {
+    Q_OBJECT
+    TestVeritabani *m_tdb = nullptr;
+    QHash<int, QString> m_baglanti;       // Kim → connection name
+    QHash<QString, QVariant> m_degerler;  // values bound to every statement
+
+    QSqlDatabase baglanti(Kim kim)
+    {
+        const QString ad = QStringLiteral("dusman_%1").arg(int(kim));
+        if (m_baglanti.contains(int(kim)))
+            return QSqlDatabase::database(ad);
+        QSqlDatabase c = m_tdb->istemci(ad);
+        const Kullanici k = kullanici(kim);
+        if (k.kod) {
+            SqlSorgu q = SqlSorgu::prosedur(c, QStringLiteral(
+                "EXEC ap_LoginKontrolNew :GIRISKODU,:PASS,:TERMINALNO,:ISPLASIYER,:ISKONTROL,:HDDID,:CPUID,"
+                ":PRODUCTID,:WANIP,:LANIP"));
+            q.bagla(QStringLiteral("GIRISKODU"), QString::fromUtf8(k.kod))
+                .bagla(QStringLiteral("PASS"), sifreOzeti(QStringLiteral("1234")))
+                .bagla(QStringLiteral("TERMINALNO"), 1)
+                .bagla(QStringLiteral("ISPLASIYER"), k.plasiyer)
+                .bagla(QStringLiteral("ISKONTROL"), false);
+            q.ac();
+            if (q.tamsayi(QStringLiteral("sonuc")) != 0)
+                throw std::runtime_error(std::string("login failed for ") + k.kod);
+            if (kim == Kim::MusteriA)
+                m_degerler.insert(QStringLiteral("GIRIS_A"), q.uzunTamsayi(QStringLiteral("baglantiid")));
+            if (kim == Kim::MusteriB)
+                m_degerler.insert(QStringLiteral("GIRIS_B"), q.uzunTamsayi(QStringLiteral("baglantiid")));
+        }
+        m_baglanti.insert(int(kim), ad);
+        return c;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        m_tdb = new TestVeritabani(QStringLiteral("dusman"));
+        m_tdb->fixtureYukle(QStringLiteral("giris.sql"));
+        // Log everybody in first, so that the login ids are known to every row.
+        for (Kim kim : {Kim::Anonim, Kim::MusteriA, Kim::MusteriB, Kim::PlasiyerKisitli,
+                        Kim::PlasiyerSerbest, Kim::Personel})
+            baglanti(kim);
+    }
+
+    void cleanupTestCase()
+    {
+        for (const QString &ad : std::as_const(m_baglanti))
+            db::baglantiKapat(ad);
+        delete m_tdb;
+    }
+
+    void saldiri_data()
+    {
+        QTest::addColumn<int>("sira");
+        for (int i = 0; i < int(std::size(kSaldirilar)); ++i)
+            QTest::newRow(kSaldirilar[i].ad) << i;
+    }
+
+    void saldiri()
+    {
+        QFETCH(int, sira);
+        const Saldiri &s = kSaldirilar[sira];
+        QSqlDatabase c = baglanti(s.kim);
+        QVERIFY(c.transaction());
+
+        QString hataKodu;
+        QString hataMetni;
+        int satirlar = 0;
+        int etkilenenler = 0;
+        QString ilkDeger;
+        // The statement outlives the rollback: freeing it inside a failed transaction would fail.
+        SqlSorgu q(c, QString::fromUtf8(s.sql));
+        for (auto it = m_degerler.begin(); it != m_degerler.end(); ++it)
+            q.bagla(it.key(), it.value());
+        try {
+            q.ac();
+            if (!q.query().isSelect())
+                etkilenenler = q.etkilenenSatir();
+            if (!q.bos())
+                ilkDeger = q.deger(0).toString();
+            while (q.sonraki())
+                ++satirlar;
+        } catch (const db::DbError &e) {
+            hataKodu = e.sqlState();
+            hataMetni = e.mesaj();
+        }
+        c.rollback();
+
+        const QString ne = hataKodu.isEmpty()
+            ? QStringLiteral("%1 row(s), %2 changed, first value '%3'").arg(satirlar).arg(etkilenenler).arg(ilkDeger)
+            : QStringLiteral("error %1: %2").arg(hataKodu, hataMetni);
+        const Beklenen &b = s.beklenen;
+        switch (b.tur) {
+        case Beklenen::Hata:
+            QVERIFY2(hataKodu == QLatin1String(b.metin), qPrintable(QStringLiteral("expected error %1, got ").arg(QLatin1String(b.metin)) + ne));
+            break;
+        case Beklenen::Satir:
+            QVERIFY2(hataKodu.isEmpty() && satirlar == b.sayi, qPrintable(QStringLiteral("expected %1 row(s), got ").arg(b.sayi) + ne));
+            break;
+        case Beklenen::Etkilenen:
+            QVERIFY2(hataKodu.isEmpty() && etkilenenler == b.sayi, qPrintable(QStringLiteral("expected %1 changed, got ").arg(b.sayi) + ne));
+            break;
+        case Beklenen::Okunamaz:
+            QVERIFY2(hataKodu == QLatin1String("42501") || (hataKodu.isEmpty() && satirlar == 0),
+                     qPrintable(QStringLiteral("expected nothing readable, got ") + ne));
+            break;
+        case Beklenen::Deger:
+            QVERIFY2(hataKodu.isEmpty() && ilkDeger == QString::fromUtf8(b.metin),
+                     qPrintable(QStringLiteral("expected '%1', got ").arg(QString::fromUtf8(b.metin)) + ne));
+            break;
+        }
+    }
+};
+
+QTEST_GUILESS_MAIN(TstDusmancaIstemci)
+#include "tst_dusmanca_istemci.moc"
