@@ -1,11 +1,48 @@
 #include "shell/TfrmListeMain.h"
 
+#include "analysis/PlasiyerAlani.h"
+#include "analysis/StokAlani.h"
+#include "app/TFormArkaplan.h"
+#include "app/TfrmPreloader.h"
+#include "catalog/AramaAlani.h"
+#include "catalog/OemFiyatAlani.h"
+#include "catalog/OemWebAlani.h"
+#include "common/db/DbError.h"
+#include "common/db/SqlSorgu.h"
+#include "config/MesajKapisi.h"
 #include "config/ModalYardimci.h"
+#include "config/Sistem.h"
 #include "config/SurecBayraklari.h"
 #include "config/TProperties.h"
+#include "content/KampanyaAlani.h"
+#include "content/KatalogAlani.h"
+#include "content/TeccatAlani.h"
+#include "finance/FinansAlani.h"
+#include "finance/IadeAlani.h"
+#include "finance/SanalPosAlani.h"
+#include "orders/SatisDestekAlani.h"
+#include "orders/SepetAlani.h"
+#include "orders/SiparisAlani.h"
+#include "session/TDataListeModul.h"
+#include "shell/CalismaAlani.h"
+#include "shell/KorunanZamanlayici.h"
 
-#include <QCoreApplication>
+#include <QAction>
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QSettings>
+#include <QStackedWidget>
+#include <QStatusBar>
+#include <QThread>
 #include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
 
 namespace {
 TfrmListeMain *g_instance = nullptr;
@@ -50,12 +87,27 @@ const QStringList TfrmListeMain::IlkGosterimAdimAdlari = {
     QStringLiteral("Reklam ve sürüm zamanlayıcıları"),       // 27
 };
 
+const QStringList TfrmListeMain::CalismaAlaniAdlari = {
+    QStringLiteral("tabArama"), QStringLiteral("tabSepet"), QStringLiteral("tabSiparis"),
+    QStringLiteral("tabStok"), QStringLiteral("tabKampanya"), QStringLiteral("tabFinans"),
+    QStringLiteral("tabTeccat"), QStringLiteral("tabKatalog"), QStringLiteral("tabPlasiyer"),
+    QStringLiteral("tabSatisDestek"), QStringLiteral("tabOemFiyat"), QStringLiteral("tabOemWeb"),
+    QStringLiteral("tabSanalPOS"), QStringLiteral("TabIade"),
+};
+
+const QStringList TfrmListeMain::ZamanlayiciAdlari = {
+    QStringLiteral("tmrTakipListesi"), QStringLiteral("tmrReklam"), QStringLiteral("tmrReklam2"),
+    QStringLiteral("tmrSiparisOnay"), QStringLiteral("tmrYuruyenYazi"), QStringLiteral("tmrBannerLeft"),
+    QStringLiteral("tmrBannerRight"), QStringLiteral("tmrFooter"), QStringLiteral("TimerPos"),
+    QStringLiteral("TimerVersiyonKontrol"),
+};
+
 TfrmListeMain::TfrmListeMain(QWidget *parent) : QMainWindow(parent)
 {
     g_instance = this;
+    setObjectName(QStringLiteral("frmListeMain"));
     anaPencereKur(this);
-    resize(1024, 700);
-    setCentralWidget(new QWidget(this));
+    pencereyiKur();
     olusturmaAdimlariniKur();
     ilkGosterimAdimlariniKur();
     m_creation.calistir();
@@ -63,6 +115,8 @@ TfrmListeMain::TfrmListeMain(QWidget *parent) : QMainWindow(parent)
 
 TfrmListeMain::~TfrmListeMain()
 {
+    if (!m_closed)
+        ProgramClose();
     if (anaPencere() == this)
         anaPencereKur(nullptr);
     if (g_instance == this)
@@ -71,59 +125,349 @@ TfrmListeMain::~TfrmListeMain()
 
 TfrmListeMain *TfrmListeMain::instance() { return g_instance; }
 
-void TfrmListeMain::olusturmaAdimlariniKur()
+// ---------------------------------------------------------------------------------------------
+// Building the window
+
+void TfrmListeMain::pencereyiKur()
 {
-    const QStringList &n = OlusturmaAdimAdlari;
-    m_creation.ekle(n[0]);
-    m_creation.ekleDevam(n[1], [this] {
-        m_properties = std::make_unique<TProperties>();
-        setWindowTitle(m_properties->MesajBaslik);
-    });
-    m_creation.ekle(n[2]);
-    m_creation.ekle(n[3]);
-    m_creation.ekle(n[4]);
-    m_creation.ekle(n[5]);
+    resize(1280, 800);
+    QFont f(QStringLiteral("Tahoma"));
+    f.setPixelSize(11);
+    setFont(f);
+
+    m_tbrMain = addToolBar(QStringLiteral("tbrMain"));
+    m_tbrMain->setObjectName(QStringLiteral("tbrMain"));
+    m_tbrMain->setMovable(false);
+    m_tbrMain->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+
+    auto *central = new QWidget(this);
+    auto *layout = new QVBoxLayout(central);
+    layout->setContentsMargins(2, 2, 2, 2);
+    layout->setSpacing(2);
+
+    // Customer-name bar, with the currency panel and the representative box beside it.
+    auto *nameRow = new QHBoxLayout;
+    m_pnlMusteriAdi = new QLabel(central);
+    m_pnlMusteriAdi->setObjectName(QStringLiteral("pnlMusteriAdi"));
+    m_pnlMusteriAdi->setMinimumHeight(28);
+    m_pnlMusteriAdi->setIndent(8);
+    QFont nameFont = m_pnlMusteriAdi->font();
+    nameFont.setPixelSize(16);
+    nameFont.setBold(true);
+    m_pnlMusteriAdi->setFont(nameFont);
+    nameRow->addWidget(m_pnlMusteriAdi, 1);
+
+    m_pnlDoviz = new QWidget(central);
+    m_pnlDoviz->setObjectName(QStringLiteral("pnlDoviz"));
+    auto *doviz = new QHBoxLayout(m_pnlDoviz);
+    doviz->setContentsMargins(4, 0, 4, 0);
+    for (const auto &[name, caption] : {std::pair{QStringLiteral("pnlEuro"), QStringLiteral("EURO")},
+                                        std::pair{QStringLiteral("pnlDolar"), QStringLiteral("USD")}}) {
+        auto *cap = new QLabel(caption, m_pnlDoviz);
+        auto *val = new QLabel(m_pnlDoviz);
+        val->setObjectName(name);
+        val->setMinimumWidth(60);
+        doviz->addWidget(cap);
+        doviz->addWidget(val);
+    }
+    m_pnlDoviz->hide();
+    nameRow->addWidget(m_pnlDoviz);
+
+    m_grpTemsilci = new QGroupBox(QStringLiteral("Müşteri Temsilciniz"), central);
+    m_grpTemsilci->setObjectName(QStringLiteral("grpTemsilci"));
+    auto *tem = new QHBoxLayout(m_grpTemsilci);
+    tem->setContentsMargins(6, 0, 6, 0);
+    for (const char *name : {"lblTemsilciAdi", "lblTemsilciCep", "lblTemsilciMail"}) {
+        auto *l = new QLabel(m_grpTemsilci);
+        l->setObjectName(QString::fromLatin1(name));
+        tem->addWidget(l);
+    }
+    m_grpTemsilci->hide();
+    nameRow->addWidget(m_grpTemsilci);
+    layout->addLayout(nameRow);
+
+    m_pgcWorkArea = new QStackedWidget(central);
+    m_pgcWorkArea->setObjectName(QStringLiteral("pgcWorkArea"));
+    layout->addWidget(m_pgcWorkArea, 1);
+    setCentralWidget(central);
+
+    auto *status = new QStatusBar(this);
+    status->setObjectName(QStringLiteral("StBarMain"));
+    const int widths[] = {150, 320, 110, 90, 140, 0};
+    for (int i = 0; i < 6; ++i) {
+        auto *panel = new QLabel(status);
+        panel->setObjectName(QStringLiteral("StBarMainPanel%1").arg(i));
+        if (widths[i] > 0) {
+            panel->setMinimumWidth(widths[i]);
+            status->addWidget(panel);
+        } else {
+            status->addWidget(panel, 1);
+        }
+        m_statusPanels << panel;
+    }
+    setStatusBar(status);
+
+    calismaAlanlariniKur();
+    eylemleriKur();
+    menuleriKur();
+    kucukAraclariKur();
+    zamanlayicilariKur();
 }
 
-void TfrmListeMain::ilkGosterimAdimlariniKur()
+void TfrmListeMain::calismaAlanlariniKur()
 {
-    const QStringList &n = IlkGosterimAdimAdlari;
-    // 1: the shell's file-association notice has no counterpart here.
-    m_firstShow.ekle(n[0]);
-    m_firstShow.ekle(n[1]);
-    m_firstShow.ekle(n[2], [this] { return GirisOnay ? AdimSonucu::Devam : programiBitir(); });
-    for (int i = 3; i <= 13; ++i)
-        m_firstShow.ekle(n[i]);
-    m_firstShow.ekleDevam(n[14], [this] {
-        if (m_properties)
-            setWindowTitle(m_properties->Company);
-    });
-    for (int i = 15; i < n.size(); ++i)
-        m_firstShow.ekle(n[i]);
+    m_areaGroup = new QButtonGroup(this);
+    m_areaGroup->setExclusive(true);
+    const QList<CalismaAlani *> areas = {
+        new AramaAlani, new SepetAlani, new SiparisAlani, new StokAlani, new KampanyaAlani,
+        new FinansAlani, new TeccatAlani, new KatalogAlani, new PlasiyerAlani, new SatisDestekAlani,
+        new OemFiyatAlani, new OemWebAlani, new SanalPosAlani, new IadeAlani,
+    };
+    // Tool buttons of the first group; some keep the names other code knows them by.
+    const QHash<QString, QString> buttonNames = {
+        {QStringLiteral("tabArama"), QStringLiteral("btnArama")},
+        {QStringLiteral("tabSepet"), QStringLiteral("btnSepet")},
+        {QStringLiteral("tabSiparis"), QStringLiteral("btnSiparis")},
+        {QStringLiteral("tabStok"), QStringLiteral("btnStok")},
+        {QStringLiteral("tabKampanya"), QStringLiteral("btnKampanya")},
+        {QStringLiteral("tabFinans"), QStringLiteral("btnFinans")},
+        {QStringLiteral("tabTeccat"), QStringLiteral("btnTaccat")},
+        {QStringLiteral("tabKatalog"), QStringLiteral("btnKatalog")},
+        {QStringLiteral("tabPlasiyer"), QStringLiteral("btnPlasiyer")},
+        {QStringLiteral("tabSatisDestek"), QStringLiteral("btnSatisDestek")},
+        {QStringLiteral("tabOemFiyat"), QStringLiteral("btnOemFiyat")},
+        {QStringLiteral("tabOemWeb"), QStringLiteral("btnOemWeb")},
+        {QStringLiteral("tabSanalPOS"), QStringLiteral("btnSanalPos")},
+        {QStringLiteral("TabIade"), QStringLiteral("btnIade")},
+    };
+    for (CalismaAlani *area : areas) {
+        m_pgcWorkArea->addWidget(area);
+        m_areas.insert(area->objectName(), area);
+        auto *button = new QToolButton(m_tbrMain);
+        button->setObjectName(buttonNames.value(area->objectName()));
+        button->setText(area->baslik());
+        button->setCheckable(true);
+        button->setToolButtonStyle(Qt::ToolButtonTextOnly);
+        button->setMinimumWidth(72);
+        m_areaGroup->addButton(button);
+        m_tbrMain->addWidget(button);
+        m_areaButtons.insert(area->objectName(), button);
+        const QString name = area->objectName();
+        connect(button, &QToolButton::clicked, this, [this, name] { calismaAlaniAc(name); });
+    }
+    // Shown by settings, rights and roles after login.
+    for (const char *hidden : {"btnTaccat", "btnPlasiyer", "btnSatisDestek", "btnSanalPos", "btnIade",
+                               "btnKampanya", "btnOemWeb"}) {
+        gorunur(QString::fromLatin1(hidden), false);
+    }
+    // "Bugün Çıkanlar", "Yaşlandırma Hesaplama", "Kazanılan Puanlar" and "Sanal Pos 2" start hidden.
+    m_areas.value(QStringLiteral("tabStok"))->icSayfaGorunur(QStringLiteral("Bugün Çıkanlar"), false);
+    m_areas.value(QStringLiteral("tabFinans"))->icSayfaGorunur(QStringLiteral("Yaşlandırma Hesaplama"), false);
+    m_areas.value(QStringLiteral("tabFinans"))->icSayfaGorunur(QStringLiteral("Kazanılan Puanlar"), false);
+    m_areas.value(QStringLiteral("tabSanalPOS"))->icSayfaGorunur(QStringLiteral("Sanal Pos 2"), false);
+    calismaAlaniAc(QStringLiteral("tabArama"));
 }
 
-void TfrmListeMain::showEvent(QShowEvent *event)
+void TfrmListeMain::calismaAlaniAc(const QString &name)
 {
-    QMainWindow::showEvent(event);
-    if (!m_firstShowQueued) {
-        m_firstShowQueued = true;
-        QTimer::singleShot(0, this, &TfrmListeMain::ilkGosterimiCalistir);
+    CalismaAlani *area = m_areas.value(name);
+    if (!area)
+        return;
+    // "Finans" opens "Cari Hareket", or "Banka Hesapları" when that page is hidden.
+    if (name == QLatin1String("tabFinans") && area->icSayfalar()) {
+        const bool cariHareket = m_roles.tabCariHareket;
+        area->icSayfaSec(cariHareket ? QStringLiteral("Cari Hareket") : QStringLiteral("Banka Hesapları"));
+    }
+    m_pgcWorkArea->setCurrentWidget(area);
+    if (QToolButton *b = m_areaButtons.value(name))
+        b->setChecked(true);
+}
+
+QString TfrmListeMain::aktifCalismaAlani() const
+{
+    QWidget *w = m_pgcWorkArea->currentWidget();
+    return w ? w->objectName() : QString();
+}
+
+QAction *TfrmListeMain::eylem(const QString &name, const QString &text, const QList<QKeySequence> &keys)
+{
+    auto *a = new QAction(text, this);
+    a->setObjectName(name);
+    a->setShortcuts(keys);
+    a->setShortcutContext(Qt::WindowShortcut);
+    addAction(a);
+    return a;
+}
+
+void TfrmListeMain::eylemleriKur()
+{
+    QAction *cariSecim = eylem(QStringLiteral("ackCariSecim"), QStringLiteral("Cari Rehber"),
+                               {QKeySequence(Qt::CTRL | Qt::Key_F1), QKeySequence(Qt::CTRL | Qt::Key_1)});
+    cariSecim->setEnabled(false);
+    cariSecim->setVisible(false);
+    eylem(QStringLiteral("actTemizle"), QStringLiteral("Temizle"), {QKeySequence(Qt::Key_F3)});
+    QAction *sepet = eylem(QStringLiteral("ackSepet"), QStringLiteral("Sepet"), {QKeySequence(Qt::CTRL | Qt::Key_S)});
+    connect(sepet, &QAction::triggered, this, [this] { calismaAlaniAc(QStringLiteral("tabSepet")); });
+    QAction *actSepet = eylem(QStringLiteral("actSepet"), QStringLiteral("Sepet"));
+    connect(actSepet, &QAction::triggered, this, [this] { calismaAlaniAc(QStringLiteral("tabSepet")); });
+    eylem(QStringLiteral("ackHizliArama"), QStringLiteral("Hızlı Arama"), {QKeySequence(Qt::CTRL | Qt::Key_F)});
+    eylem(QStringLiteral("ackResim"), QStringLiteral("Resim Göster"), {QKeySequence(Qt::CTRL | Qt::Key_R)});
+    eylem(QStringLiteral("ackIskonto"), QStringLiteral("İskonto"), {QKeySequence(Qt::Key_F12)});
+    eylem(QStringLiteral("ackSepetSecim"), QStringLiteral("Açık Sepetler"), {QKeySequence(Qt::CTRL | Qt::Key_M)});
+    eylem(QStringLiteral("ackCalculator"), QStringLiteral("Hesap Makinesi"), {QKeySequence(Qt::CTRL | Qt::Key_H)});
+    eylem(QStringLiteral("ackTumSepetSecim"), QStringLiteral("Tüm Açık Sepetler"), {QKeySequence(Qt::CTRL | Qt::Key_N)});
+    eylem(QStringLiteral("ackMusteriSepetSecim"), QStringLiteral("Müşteri Açık Sepetleri"), {QKeySequence(Qt::CTRL | Qt::Key_B)});
+    eylem(QStringLiteral("actFooter"), QStringLiteral("Footer Aç"), {QKeySequence(Qt::Key_F11)});
+    QAction *musteri = eylem(QStringLiteral("actMusteriBilgileri"), QStringLiteral("Müşteri Bilgileri"),
+                             {QKeySequence(Qt::CTRL | Qt::Key_X)});
+    musteri->setEnabled(false);
+    // Each action is wired by the feature that owns it; until then it does nothing visible.
+    for (QAction *a : actions()) {
+        if (a->objectName() != QLatin1String("ackSepet") && a->objectName() != QLatin1String("actSepet"))
+            a->setEnabled(false);
     }
 }
 
-void TfrmListeMain::ilkGosterimiCalistir()
+QMenu *TfrmListeMain::menu(const QString &name, const QList<QPair<QString, QString>> &items)
 {
-    if (m_firstShowDone)
-        return;
-    m_firstShowDone = true;
-    m_firstShowQueued = true;
-    m_firstShow.calistir();
+    auto *m = new QMenu(this);
+    m->setObjectName(name);
+    for (const auto &[objectName, text] : items) {
+        QAction *a = m->addAction(text);
+        a->setObjectName(objectName);
+        a->setEnabled(false);  // enabled by the grid feature that answers it
+    }
+    return m;
 }
 
-AdimSonucu TfrmListeMain::programiBitir()
+void TfrmListeMain::menuleriKur()
 {
-    GirisOnay = false;
-    close();
-    QCoreApplication::exit(0);
-    return AdimSonucu::ProgramBitti;
+    QMenu *arama = menu(QStringLiteral("pmArama"), {
+        {QStringLiteral("mnTakipListesineEkle"), QStringLiteral("Takip Listesine Ekle")},
+        {QStringLiteral("mnAlanAyarlari"), QStringLiteral("Alan Ayarları")},
+        {QStringLiteral("mnResimGoster"), QStringLiteral("Resim Göster")},
+        {QStringLiteral("mnMuadilGoster"), QStringLiteral("Muadillerini Göster")},
+        {QStringLiteral("mnTamamlayiciGoster"), QStringLiteral("Tamamlayıcı Ürünleri Göster")},
+        {QStringLiteral("mnAramaExcel"), QStringLiteral("Excel'e Aktar")},
+        {QStringLiteral("mnCariStokHareket"), QStringLiteral("Cari Bazda Stok Hareket")},
+        {QStringLiteral("mnStokHareket"), QStringLiteral("Stok Hareket")},
+        {QStringLiteral("mnStokKoduKopyala"), QStringLiteral("Stok Kodu Kopyala")},
+        {QStringLiteral("mnStokSiparisBakiye"), QStringLiteral("Stok Bazında Sipariş Bakiyelerini Göster")},
+        {QStringLiteral("mnCariSiparisBakiye"), QStringLiteral("Cari Bazında Sipariş Bakiyelerini Göster")},
+        {QStringLiteral("mnUrunSepetMusteri"), QStringLiteral("Ürün Sepet Müşteri Listesi")},
+    });
+    const QHash<QString, QKeySequence> keys = {
+        {QStringLiteral("mnMuadilGoster"), QKeySequence(Qt::CTRL | Qt::Key_D)},
+        {QStringLiteral("mnCariStokHareket"), QKeySequence(Qt::CTRL | Qt::Key_W)},
+        {QStringLiteral("mnStokHareket"), QKeySequence(Qt::CTRL | Qt::Key_Q)},
+        {QStringLiteral("mnStokKoduKopyala"), QKeySequence(Qt::CTRL | Qt::Key_C)},
+        {QStringLiteral("mnResimGoster"), QKeySequence(Qt::CTRL | Qt::Key_R)},
+    };
+    for (QAction *a : arama->actions())
+        a->setShortcut(keys.value(a->objectName()));
+    for (const char *hidden : {"mnTamamlayiciGoster", "mnAramaExcel", "mnStokHareket", "mnStokSiparisBakiye",
+                               "mnCariSiparisBakiye", "mnUrunSepetMusteri"}) {
+        arama->findChild<QAction *>(QString::fromLatin1(hidden))->setVisible(false);
+    }
+    QMenu *sepet = menu(QStringLiteral("ppSepet"), {
+        {QStringLiteral("mnSatirSil"), QStringLiteral("Satır Sil")},
+        {QStringLiteral("mnMiktarDegistir"), QStringLiteral("Miktar Değiştir")},
+        {QStringLiteral("mnSepetExcel"), QStringLiteral("Excel'e Aktar")},
+        {QStringLiteral("mnSepetStokKoduKopyala"), QStringLiteral("Stok Kodu Kopyala")},
+        {QStringLiteral("mnFarkliCariyeAktar"), QStringLiteral("Seçili Ürünleri Farklı Cariye aktar")},
+    });
+    sepet->findChild<QAction *>(QStringLiteral("mnSepetStokKoduKopyala"))->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
+    sepet->findChild<QAction *>(QStringLiteral("mnSepetExcel"))->setVisible(false);
+    sepet->findChild<QAction *>(QStringLiteral("mnFarkliCariyeAktar"))->setVisible(false);
+    menu(QStringLiteral("ppTakipListesi"), {{QStringLiteral("mnTakipSatirSil"), QStringLiteral("Satır Sil")}});
+    menu(QStringLiteral("ppSiparisBakiye"), {
+        {QStringLiteral("mnSiparisBakiyeExcel"), QStringLiteral("Excel'e Aktar")},
+        {QStringLiteral("mnSiparisBakiyeTakip"), QStringLiteral("Takip Listesine Ekle")},
+        {QStringLiteral("mnSiparisBakiyeSepet"), QStringLiteral("Sepet'e ekle (Sipariş İptal Kaydı da oluşturur)")},
+    });
+    menu(QStringLiteral("ppExcelPivot3"), {
+        {QStringLiteral("mnCariHareketGoster"), QStringLiteral("Cari Hareket Göster")},
+        {QStringLiteral("mnYaslandirmaGoster"), QStringLiteral("Yaşlandırma Göster")},
+        {QStringLiteral("mnPivotExcel"), QStringLiteral("Excel'e Aktar")},
+    });
+    menu(QStringLiteral("ppHata"), {
+        {QStringLiteral("mnHataGoster"), QStringLiteral("Hata  Göster")},
+        {QStringLiteral("mnNetsisAktarYazdir"), QStringLiteral("Netsis'e Aktar ve Yazdır")},
+        {QStringLiteral("mnCariKoduKopyala"), QStringLiteral("Cari Kodu kopyala")},
+    });
+    QMenu *pos = menu(QStringLiteral("ppPosMakbuz"), {
+        {QStringLiteral("mnSanalPosMakbuz"), QStringLiteral("Sanal Pos Makbuz")},
+        {QStringLiteral("mnMuafakatname"), QStringLiteral("Muafakatname")},
+    });
+    pos->findChild<QAction *>(QStringLiteral("mnMuafakatname"))->setVisible(false);
+    menu(QStringLiteral("ppSiparisler"), {{QStringLiteral("mnSiparisSepeteEkle"), QStringLiteral("Sipariş içeriğini sepete ekle")}});
+}
+
+void TfrmListeMain::kucukAraclariKur()
+{
+    auto *bar = addToolBar(QStringLiteral("RzToolbar1"));
+    bar->setObjectName(QStringLiteral("RzToolbar1"));
+    bar->setMovable(false);
+    const QList<QPair<QString, QString>> buttons = {
+        {QStringLiteral("btnUzaktanYardim"), QStringLiteral("Uzaktan Yardım")},
+        {QStringLiteral("btnHakkinda"), QStringLiteral("Hakkında")},
+        {QStringLiteral("btnSifreDegistir"), QStringLiteral("Şifre değiştir")},
+        {QStringLiteral("btnTakipListesiDenetle"), QStringLiteral("Takip Listesi Denetle")},
+        {QStringLiteral("btnKisayolTuslari"), QStringLiteral("Kısayol Tuşları")},
+        {QStringLiteral("btnCariRehber"), QStringLiteral("Cari Rehber")},
+        {QStringLiteral("btnOrtalamaVade"), QStringLiteral("Ortalama Vade Hesabı")},
+        {QStringLiteral("btnMusteriBilgileri"), QStringLiteral("Müşteri Bilgileri")},
+    };
+    for (const auto &[name, text] : buttons) {
+        auto *b = new QToolButton(bar);
+        b->setObjectName(name);
+        b->setText(text);
+        b->setToolButtonStyle(Qt::ToolButtonTextOnly);
+        b->setEnabled(false);  // wired by the feature that owns it
+        bar->addWidget(b);
+    }
+    gorunur(QStringLiteral("btnMusteriBilgileri"), false);
+    gorunur(QStringLiteral("btnCariRehber"), false);
+}
+
+void TfrmListeMain::zamanlayicilariKur()
+{
+    const QList<QPair<QString, int>> intervals = {
+        {QStringLiteral("tmrTakipListesi"), 3600000}, {QStringLiteral("tmrReklam"), 405000},
+        {QStringLiteral("tmrReklam2"), 360000}, {QStringLiteral("tmrSiparisOnay"), 60000},
+        {QStringLiteral("tmrYuruyenYazi"), 30000}, {QStringLiteral("tmrBannerLeft"), 18000},
+        {QStringLiteral("tmrBannerRight"), 18000}, {QStringLiteral("tmrFooter"), 18000},
+        {QStringLiteral("TimerPos"), 65000}, {QStringLiteral("TimerVersiyonKontrol"), 600000},
+    };
+    for (const auto &[name, ms] : intervals) {
+        const QString timerName = name;
+        auto *t = new KorunanZamanlayici(name, ms, [this, timerName] {
+            if (auto work = m_timerWork.value(timerName))
+                work();
+        }, this);
+        m_timers.insert(name, t);
+    }
+    KorunanZamanlayici::mesgulKontroluKur([] { return modalDerinligi() > 0 || MesgulGostergesi::etkin(); });
+    connect(qApp, &QApplication::applicationStateChanged, this, [this](Qt::ApplicationState s) {
+        if (s == Qt::ApplicationActive)
+            ActivePrg();
+        else
+            DeactivePrg();
+    });
+}
+
+void TfrmListeMain::zamanlayiciIsi(const QString &name, std::function<void()> work)
+{
+    m_timerWork.insert(name, std::move(work));
+}
+
+QStringList TfrmListeMain::calisanZamanlayicilar() const
+{
+    QStringList out;
+    for (auto it = m_timers.begin(); it != m_timers.end(); ++it) {
+        if (it.value()->aktif())
+            out << it.key();
+    }
+    out.sort();
+    return out;
 }

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QDate>
+#include <QSqlDatabase>
+#include <QString>
+#include <QTime>
+#include <functional>
+
+// Small operations of the main window that need no window.
+
+// Hours × 60 + minutes of a time of day; seconds are dropped (01:59:59 → 119).
+int TimeToMinute(const QTime &time);
+
+// The stock code before the first "_K"; the whole code when it has none.
+QString ReelCode(const QString &sKodu);
+
+// Does more than one customer account share the group code? Empty code: no.
+bool grupBirdenFazla(const QSqlDatabase &db, const QString &ayniCari);
+
+// The exchange rate of a currency id; `bulundu` tells whether a row came back (0 without).
+double dovizDegeri(const QSqlDatabase &db, int dovizId, bool *bulundu = nullptr);
+// The rate as the currency panel shows it ("##.0000"); "-" when there is no rate.
+QString dovizMetni(double deger, bool bulundu);
+
+// The program open check. For staff nothing is read; for a customer or representative whose
+// kind is closed in the settings the answer carries the company's message.
+struct ProgramAcikDurumu {
+    bool kapali = false;
+    QString mesaj;
+};
+ProgramAcikDurumu ProgramAktifMi(const QSqlDatabase &db, int kullaniciTipi);
+
+// The close check: the questions in their order, then the logout. Answers whether the window may
+// close. A logout that fails is reported and the window still closes.
+struct KapanisBaglami {
+    bool girisOnay = false;
+    bool isSepetSorgu = false;
+    std::function<bool()> sepetteUrunVar;   // the basket, loaded for the check, has rows
+    std::function<void()> sepetiAc;         // shows the basket page
+    std::function<void()> cikisYap;         // exec ap_Logout :ID (may throw)
+    std::function<void(const QString &)> hataBildir; // the error handler
+};
+bool kapanisDenetimi(const KapanisBaglami &k);
+
+// Default periods of the date fields after login.
+struct VarsayilanTarihler {
+    QDate siparisBas, siparisBit;   // 1 January last year .. 31 December this year
+    QDate yilBas, yilBit;           // premium, all-premium and search-log periods
+    QDate bugun;                    // the today-to-today periods
+};
+VarsayilanTarihler varsayilanTarihler(const QDate &bugun);

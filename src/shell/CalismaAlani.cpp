@@ -1,0 +1,101 @@
+#include "shell/CalismaAlani.h"
+
+#include <QLabel>
+#include <QVBoxLayout>
+
+CalismaAlani::CalismaAlani(const QString &name, const QString &caption, const QStringList &innerPages,
+                           QWidget *parent)
+    : QWidget(parent), m_caption(caption)
+{
+    setObjectName(name);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    if (innerPages.isEmpty()) {
+        m_body = notSayfasi(this);
+        layout->addWidget(m_body);
+        return;
+    }
+    m_tabs = new QTabWidget(this);
+    m_tabs->setObjectName(name + QStringLiteral("Sayfalar"));
+    for (const QString &page : innerPages) {
+        QWidget *w = notSayfasi(m_tabs);
+        w->setObjectName(page);
+        m_tabs->addTab(w, page);
+    }
+    layout->addWidget(m_tabs);
+}
+
+QString CalismaAlani::hazirDegilMetni()
+{
+    return QStringLiteral("Bu bölüm programın bu sürümünde henüz kullanılamıyor.");
+}
+
+QWidget *CalismaAlani::notSayfasi(QWidget *parent)
+{
+    auto *page = new QWidget(parent);
+    auto *l = new QVBoxLayout(page);
+    auto *label = new QLabel(hazirDegilMetni(), page);
+    label->setObjectName(QStringLiteral("lblHazirDegil"));
+    label->setAlignment(Qt::AlignCenter);
+    l->addWidget(label);
+    return page;
+}
+
+QWidget *CalismaAlani::icSayfa(const QString &caption) const
+{
+    if (!m_tabs)
+        return nullptr;
+    for (int i = 0; i < m_tabs->count(); ++i) {
+        if (m_tabs->tabText(i) == caption)
+            return m_tabs->widget(i);
+    }
+    return nullptr;
+}
+
+void CalismaAlani::icSayfaGorunur(const QString &caption, bool visible)
+{
+    if (!m_tabs)
+        return;
+    for (int i = 0; i < m_tabs->count(); ++i) {
+        if (m_tabs->tabText(i) == caption)
+            m_tabs->setTabVisible(i, visible);
+    }
+}
+
+void CalismaAlani::icSayfaSec(const QString &caption)
+{
+    if (QWidget *w = icSayfa(caption))
+        m_tabs->setCurrentWidget(w);
+}
+
+QStringList CalismaAlani::icSayfaBasliklari() const
+{
+    QStringList out;
+    if (m_tabs) {
+        for (int i = 0; i < m_tabs->count(); ++i)
+            out << m_tabs->tabText(i);
+    }
+    return out;
+}
+
+void CalismaAlani::icerikKur(const QString &caption, QWidget *content)
+{
+    if (!m_tabs) {
+        layout()->replaceWidget(m_body, content);
+        delete m_body;
+        m_body = content;
+        return;
+    }
+    for (int i = 0; i < m_tabs->count(); ++i) {
+        if (m_tabs->tabText(i) != caption)
+            continue;
+        const bool visible = m_tabs->isTabVisible(i);
+        QWidget *old = m_tabs->widget(i);
+        content->setObjectName(old->objectName());
+        m_tabs->removeTab(i);
+        m_tabs->insertTab(i, content, caption);
+        m_tabs->setTabVisible(i, visible);
+        delete old;
+        return;
+    }
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QStringList>
+#include <QTabWidget>
+#include <QWidget>
+
+// A work area of the main window: one page of pgcWorkArea, shown by its tool button. Most work
+// areas hold inner pages; an inner page whose feature is not in this version yet says so
+// instead of showing anything that looks like data.
+class CalismaAlani : public QWidget {
+    Q_OBJECT
+public:
+    // `name` is the page's object name (e.g. "tabSiparis"); `caption` the tool button's text.
+    CalismaAlani(const QString &name, const QString &caption, const QStringList &innerPages = {},
+                 QWidget *parent = nullptr);
+
+    const QString &baslik() const { return m_caption; }
+    QTabWidget *icSayfalar() const { return m_tabs; }  // nullptr for an area without inner pages
+    // Inner page by caption (nullptr when none).
+    QWidget *icSayfa(const QString &caption) const;
+    void icSayfaGorunur(const QString &caption, bool visible);
+    void icSayfaSec(const QString &caption);
+    QStringList icSayfaBasliklari() const;
+
+    // Puts a feature's widget in place of an inner page's "not ready" note (or of the whole
+    // area's note when it has no inner pages).
+    void icerikKur(const QString &caption, QWidget *content);
+
+    static QString hazirDegilMetni();
+
+private:
+    QWidget *notSayfasi(QWidget *parent);
+
+    QString m_caption;
+    QTabWidget *m_tabs = nullptr;
+    QWidget *m_body = nullptr;
+};

@@ -1,0 +1,548 @@
+// The main window's flow: creation and first-showing steps, presentation, closing.
+#include "shell/TfrmListeMain.h"
+
+#include "app/TFormArkaplan.h"
+#include "common/db/DbError.h"
+#include "common/db/SqlSorgu.h"
+#include "config/MesajKapisi.h"
+#include "config/ModalYardimci.h"
+#include "config/Sistem.h"
+#include "config/SurecBayraklari.h"
+#include "config/TProperties.h"
+#include "session/TDataListeModul.h"
+#include "shell/CalismaAlani.h"
+#include "shell/KorunanZamanlayici.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenu>
+#include <QSettings>
+#include <QThread>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+
+namespace {
+bool g_programAktif = false;
+
+QSqlDatabase sirketBaglantisi()
+{
+    TDataListeModul *dm = TDataListeModul::instance();
+    return dm ? dm->dbSirket() : QSqlDatabase();
+}
+
+QString gradyan(int from, int to)
+{
+    return QStringLiteral("qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 %1, stop:1 %2)")
+        .arg(renk(from).name(), renk(to).name());
+}
+} // namespace
+
+// ---------------------------------------------------------------------------------------------
+// Steps
+
+void TfrmListeMain::olusturmaAdimlariniKur()
+{
+    const QStringList &n = OlusturmaAdimAdlari;
+    m_creation.ekleDevam(n[0], [this] {
+        if (auto *l = findChild<QLabel *>(QStringLiteral("lblTemsilciAdi")))
+            l->clear();
+    });
+    m_creation.ekleDevam(n[1], [this] {
+        m_properties = std::make_unique<TProperties>();
+        setWindowTitle(m_properties->MesajBaslik);
+    });
+    m_creation.ekleDevam(n[2], [this] {
+        renkleriUygula(*m_properties);
+        durumuYukle();
+    });
+    m_creation.ekleDevam(n[3], [this] {
+        if (QApplication::applicationState() == Qt::ApplicationActive)
+            ActivePrg();
+    });
+    m_creation.ekle(n[4]);
+    m_creation.ekle(n[5]);
+}
+
+void TfrmListeMain::ilkGosterimAdimlariniKur()
+{
+    const QStringList &n = IlkGosterimAdimAdlari;
+    // 1: the shell's file-association notice has no counterpart here.
+    m_firstShow.ekle(n[0]);
+    m_firstShow.ekle(n[1]);
+    m_firstShow.ekle(n[2], [this] { return GirisOnay ? AdimSonucu::Devam : programiBitir(); });
+    m_firstShow.ekle(n[3]);
+    m_firstShow.ekle(n[4]);
+    m_firstShow.ekle(n[5], [this] {
+        try {
+            ayarEtkileriniUygula(SirketAyarlari::yukle(sirketBaglantisi(), *m_properties), *m_properties);
+        } catch (const AyarYuklemeHatasi &e) {
+            MesajGoster(e.mesaj(), mtUyari);
+            return programiBitir();
+        }
+        return AdimSonucu::Devam;
+    });
+    m_firstShow.ekle(n[6]);
+    m_firstShow.ekle(n[7]);
+    m_firstShow.ekleDevam(n[8], [this] { gorunumleriHazirla(*m_properties, QDate::currentDate()); });
+    m_firstShow.ekle(n[9]);
+    m_firstShow.ekle(n[10]);
+    m_firstShow.ekle(n[11]);
+    m_firstShow.ekleDevam(n[12], [this] { m_timers.value(QStringLiteral("tmrTakipListesi"))->baslat(); });
+    m_firstShow.ekle(n[13]);
+    m_firstShow.ekleDevam(n[14], [this] {
+        if (m_properties)
+            setWindowTitle(m_properties->Company);
+    });
+    m_firstShow.ekle(n[15]);
+    m_firstShow.ekle(n[16]);
+    m_firstShow.ekle(n[17]);
+    m_firstShow.ekle(n[18]);
+    m_firstShow.ekleDevam(n[19], [this] {
+        if (m_properties->OzelYaslandirma)
+            m_areas.value(QStringLiteral("tabFinans"))->icSayfaGorunur(QStringLiteral("Yaşlandırma Hesaplama"), true);
+    });
+    m_firstShow.ekle(n[20]);
+    m_firstShow.ekle(n[21]);
+    m_firstShow.ekle(n[22], [this] {
+        if (SurumMetni() == m_properties->Versiyon)
+            return AdimSonucu::Devam;
+        MesajGoster(QStringLiteral("Güncelleme başarısız.."), mtDikkat);
+        return programiBitir();
+    });
+    m_firstShow.ekle(n[23]);
+    m_firstShow.ekleDevam(n[24], [this] {
+        QMenu *m = findChild<QMenu *>(QStringLiteral("pmArama"));
+        QAction *a = m ? m->findChild<QAction *>(QStringLiteral("mnStokHareket")) : nullptr;
+        if (a)
+            a->setEnabled(a->isVisible());
+    });
+    m_firstShow.ekleDevam(n[25], [this] {
+        modalKancalariKur([this] { ModalBegin(); }, [this] { ModalEnd(); });
+    });
+    m_firstShow.ekleDevam(n[26], [this] {
+        for (const char *name : {"tmrReklam", "tmrReklam2", "TimerVersiyonKontrol"})
+            m_timers.value(QString::fromLatin1(name))->baslat();
+    });
+}
+
+void TfrmListeMain::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    if (!m_firstShowQueued) {
+        m_firstShowQueued = true;
+        QTimer::singleShot(0, this, &TfrmListeMain::ilkGosterimiCalistir);
+    }
+}
+
+void TfrmListeMain::ilkGosterimiCalistir()
+{
+    if (m_firstShowDone)
+        return;
+    m_firstShowDone = true;
+    m_firstShowQueued = true;
+    m_firstShow.calistir();
+}
+
+AdimSonucu TfrmListeMain::programiBitir()
+{
+    GirisOnay = false;
+    close();
+    QCoreApplication::exit(0);
+    return AdimSonucu::ProgramBitti;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Presentation
+
+void TfrmListeMain::renkleriUygula(const TProperties &p)
+{
+    QApplication::setStyle(QStringLiteral("Fusion"));
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, renk(p.FP_FormColor));
+    pal.setColor(QPalette::WindowText, renk(p.FP_FormTextColor));
+    pal.setColor(QPalette::Highlight, renk(p.FP_GridActiveColor));
+    pal.setColor(QPalette::HighlightedText, renk(p.FP_GridActiveTextColor));
+    setPalette(pal);
+    const QString bar = QStringLiteral("QToolBar { background: %1; border: 0; } QToolBar QToolButton { color: %2; }")
+                            .arg(gradyan(p.FP_TopBarColorStart, p.FP_TopBarColorStop), renk(p.FP_TopBarTextColor).name());
+    const QString button = QStringLiteral(
+        "QToolBar#tbrMain QToolButton { background: %1; border: 1px solid #a0a0a0; border-radius: 3px; padding: 4px 8px; margin: 2px; }"
+        "QToolBar#tbrMain QToolButton:checked { border: 2px solid %2; font-weight: bold; }")
+                               .arg(gradyan(p.FP_TopBarButtonColorStart, p.FP_TopBarButtonColorStop),
+                                    renk(p.FP_GridActiveColor).name());
+    const QString name = QStringLiteral("QLabel#pnlMusteriAdi { background: %1; color: %2; }")
+                             .arg(gradyan(p.FP_NameBarColorStar, p.FP_NameBarColorStop), renk(p.FP_NameBarTextColor).name());
+    const QString focus = QStringLiteral("QLineEdit:focus, QComboBox:focus, QSpinBox:focus { background: %1; }")
+                              .arg(renk(p.FP_ComponentsFocusColor).name());
+    const QString header = QStringLiteral("QHeaderView::section { color: %1; }").arg(renk(p.FP_HeaderTextColor).name());
+    setStyleSheet(bar + button + name + focus + header);
+}
+
+void TfrmListeMain::ayarEtkileriniUygula(const AyarEtkileri &e, const TProperties &p)
+{
+    gorunur(QStringLiteral("btnTaccat"), e.katalogButonu);
+    if (QToolButton *b = m_areaButtons.value(QStringLiteral("tabTeccat")); b && !e.katalogButonuBasligi.isEmpty())
+        b->setText(e.katalogButonuBasligi);
+    gorunur(QStringLiteral("btnKampanya"), e.kampanyaButonu);
+    gorunur(QStringLiteral("btnIade"), e.iadeButonu);
+    if (e.posSayfasiGizli)
+        gorunur(QStringLiteral("btnSanalPos"), false);
+    m_pnlMusteriAdi->setVisible(e.musteriIsmi);
+    m_statusPanels.at(5)->setText(e.durumCubuguBilgi);
+    KorunanZamanlayici *footer = m_timers.value(QStringLiteral("tmrFooter"));
+    KorunanZamanlayici *left = m_timers.value(QStringLiteral("tmrBannerLeft"));
+    KorunanZamanlayici *right = m_timers.value(QStringLiteral("tmrBannerRight"));
+    const int period = qMax(1, p.BannerSure) * 1000;
+    if (e.altBanner) {
+        footer->setAralik(period);
+        footer->baslat();
+        footer->simdiCalistir();
+    }
+    if (e.ustBanner) {
+        for (KorunanZamanlayici *t : {left, right}) {
+            t->setAralik(period);
+            t->baslat();
+            t->simdiCalistir();
+        }
+    }
+    if (e.yuruyenYazi)
+        m_timers.value(QStringLiteral("tmrYuruyenYazi"))->baslat();
+}
+
+void TfrmListeMain::rolKurallariniUygula(const RolSonucu &r)
+{
+    m_roles = r;
+    gorunur(QStringLiteral("btnSatisDestek"), r.satisDestekButonu);
+    gorunur(QStringLiteral("btnPlasiyer"), r.plasiyerButonu);
+    gorunur(QStringLiteral("btnSanalPos"), r.sanalPosButonu);
+    gorunur(QStringLiteral("btnMusteriBilgileri"), r.musteriBilgileri);
+    gorunur(QStringLiteral("btnCariRehber"), r.cariSecim);
+    if (QAction *a = findChild<QAction *>(QStringLiteral("ackCariSecim"))) {
+        a->setVisible(r.cariSecim);
+        a->setEnabled(r.cariSecim);
+    }
+    if (QMenu *m = findChild<QMenu *>(QStringLiteral("pmArama"))) {
+        m->findChild<QAction *>(QStringLiteral("mnAramaExcel"))->setVisible(r.excelAramaSepet);
+        m->findChild<QAction *>(QStringLiteral("mnStokSiparisBakiye"))->setVisible(r.stokBazindaSiparisBakiye);
+        m->findChild<QAction *>(QStringLiteral("mnCariSiparisBakiye"))->setVisible(r.cariBazindaSiparisBakiye);
+        m->findChild<QAction *>(QStringLiteral("mnUrunSepetMusteri"))->setVisible(r.urunSepetMusteri);
+        m->findChild<QAction *>(QStringLiteral("mnMuadilGoster"))->setVisible(r.muadilKolonlari);
+    }
+    if (QMenu *m = findChild<QMenu *>(QStringLiteral("ppSepet"))) {
+        m->findChild<QAction *>(QStringLiteral("mnSepetExcel"))->setVisible(r.excelAramaSepet);
+        m->findChild<QAction *>(QStringLiteral("mnFarkliCariyeAktar"))->setVisible(r.farkliCariyeAktar);
+    }
+    CalismaAlani *finans = m_areas.value(QStringLiteral("tabFinans"));
+    finans->icSayfaGorunur(QStringLiteral("Cari Hareket"), r.tabCariHareket);
+    finans->icSayfaGorunur(QStringLiteral("Beklemedeki Evrak Listesi"), r.tabEvrakListesi);
+    CalismaAlani *stok = m_areas.value(QStringLiteral("tabStok"));
+    stok->icSayfaGorunur(QStringLiteral("En Çok Satan Ürünler"), r.tabEnCokSatan);
+    stok->icSayfaGorunur(QStringLiteral("Marka Satış Analizi"), r.tabMarkaSatis);
+    m_timers.value(QStringLiteral("tmrSiparisOnay"))->durdur();
+    m_timers.value(QStringLiteral("TimerPos"))->durdur();
+    if (r.tmrSiparisOnay)
+        m_timers.value(QStringLiteral("tmrSiparisOnay"))->baslat();
+    if (r.timerPos)
+        m_timers.value(QStringLiteral("TimerPos"))->baslat();
+}
+
+void TfrmListeMain::gorunumleriHazirla(const TProperties &p, const QDate &bugun)
+{
+    m_dates = varsayilanTarihler(bugun);
+    if (p.SanalPos && m_roles.tabPos)
+        gorunur(QStringLiteral("btnSanalPos"), true);
+    m_areas.value(QStringLiteral("tabFinans"))->icSayfaSec(QStringLiteral("Cari Hareket"));
+    m_areas.value(QStringLiteral("tabPlasiyer"))->icSayfaSec(QStringLiteral("Plasiyer Sipariş Analiz"));
+    m_areas.value(QStringLiteral("tabSatisDestek"))->icSayfaSec(QStringLiteral("Sipariş Onay"));
+    m_areas.value(QStringLiteral("tabSiparis"))->icSayfaSec(QStringLiteral("Onaylanmamış Siparişler"));
+    m_areas.value(QStringLiteral("tabStok"))->icSayfaSec(QStringLiteral("Bugün Giren Ürünler"));
+    if (p.DovizVisible) {
+        const QSqlDatabase db = sirketBaglantisi();
+        bool euroVar = false, dolarVar = false;
+        const double euro = dovizDegeri(db, p.EuroID, &euroVar);
+        const double dolar = dovizDegeri(db, p.DolarID, &dolarVar);
+        dovizPaneliGoster(dovizMetni(euro, euroVar), dovizMetni(dolar, dolarVar));
+    }
+}
+
+void TfrmListeMain::dovizPaneliGoster(const QString &euro, const QString &dolar)
+{
+    findChild<QLabel *>(QStringLiteral("pnlEuro"))->setText(euro);
+    findChild<QLabel *>(QStringLiteral("pnlDolar"))->setText(dolar);
+    m_pnlDoviz->show();
+}
+
+void TfrmListeMain::temsilciKutusu(bool found, const QString &ad, const QString &cep, const QString &mail)
+{
+    findChild<QLabel *>(QStringLiteral("lblTemsilciAdi"))->setText(ad);
+    findChild<QLabel *>(QStringLiteral("lblTemsilciCep"))->setText(cep);
+    findChild<QLabel *>(QStringLiteral("lblTemsilciMail"))->setText(mail);
+    m_grpTemsilci->setVisible(found);
+}
+
+void TfrmListeMain::musteriBilgisiGoster(const QStringList &panels, const QString &name)
+{
+    for (int i = 0; i < 5 && i < panels.size(); ++i)
+        m_statusPanels.at(i)->setText(panels.at(i));
+    m_pnlMusteriAdi->setText(name);
+}
+
+QString TfrmListeMain::durumPaneli(int i) const
+{
+    return i >= 0 && i < m_statusPanels.size() ? m_statusPanels.at(i)->text() : QString();
+}
+
+QObject *TfrmListeMain::nesne(const QString &objectName) const
+{
+    if (QObject *o = findChild<QObject *>(objectName))
+        return o;
+    return nullptr;
+}
+
+void TfrmListeMain::gorunur(const QString &objectName, bool visible)
+{
+    QObject *o = nesne(objectName);
+    if (auto *w = qobject_cast<QWidget *>(o)) {
+        // A tool button lives in the tool bar through an action of its own.
+        if (auto *bar = qobject_cast<QToolBar *>(w->parentWidget())) {
+            if (QAction *a = bar->actionAt(w->pos()); a && bar->widgetForAction(a) == w) {
+                a->setVisible(visible);
+                return;
+            }
+        }
+        w->setVisible(visible);
+    } else if (auto *a = qobject_cast<QAction *>(o)) {
+        a->setVisible(visible);
+    } else if (CalismaAlani *area = m_areas.value(objectName)) {
+        area->setVisible(visible);
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Presentation profile target
+
+bool TfrmListeMain::kolonBaslik(const QString &k, const QString &v)
+{
+    for (ProfilHedefi *t : std::as_const(m_columnTargets)) if (t->kolonBaslik(k, v)) return true;
+    return false;
+}
+bool TfrmListeMain::kolonGorunur(const QString &k, bool v)
+{
+    for (ProfilHedefi *t : std::as_const(m_columnTargets)) if (t->kolonGorunur(k, v)) return true;
+    return false;
+}
+bool TfrmListeMain::kolonGenislik(const QString &k, int v)
+{
+    for (ProfilHedefi *t : std::as_const(m_columnTargets)) if (t->kolonGenislik(k, v)) return true;
+    return false;
+}
+bool TfrmListeMain::kolonSira(const QString &k, int v)
+{
+    for (ProfilHedefi *t : std::as_const(m_columnTargets)) if (t->kolonSira(k, v)) return true;
+    return false;
+}
+bool TfrmListeMain::kolonYanina(const QString &k, const QString &v)
+{
+    for (ProfilHedefi *t : std::as_const(m_columnTargets)) if (t->kolonYanina(k, v)) return true;
+    return false;
+}
+bool TfrmListeMain::kolonBagla(const QString &k, const QString &v)
+{
+    for (ProfilHedefi *t : std::as_const(m_columnTargets)) if (t->kolonBagla(k, v)) return true;
+    return false;
+}
+bool TfrmListeMain::kolonBicim(const QString &k, const QString &v)
+{
+    for (ProfilHedefi *t : std::as_const(m_columnTargets)) if (t->kolonBicim(k, v)) return true;
+    return false;
+}
+bool TfrmListeMain::stilYazi(const QString &s, int punto, bool kalin)
+{
+    for (ProfilHedefi *t : std::as_const(m_columnTargets)) if (t->stilYazi(s, punto, kalin)) return true;
+    return false;
+}
+
+bool TfrmListeMain::nesneBaslik(const QString &n, const QString &text)
+{
+    QObject *o = nesne(n);
+    if (auto *b = qobject_cast<QAbstractButton *>(o)) { b->setText(text); return true; }
+    if (auto *l = qobject_cast<QLabel *>(o)) { l->setText(text); return true; }
+    if (auto *a = qobject_cast<QAction *>(o)) { a->setText(text); return true; }
+    if (auto *g = qobject_cast<QGroupBox *>(o)) { g->setTitle(text); return true; }
+    return false;
+}
+
+bool TfrmListeMain::nesneGorunur(const QString &n, bool v)
+{
+    if (!nesne(n) && !m_areas.contains(n))
+        return false;
+    if (CalismaAlani *area = m_areas.value(n)) {
+        if (QToolButton *b = m_areaButtons.value(n))
+            gorunur(b->objectName(), v);
+        (void)area;
+        return true;
+    }
+    gorunur(n, v);
+    return true;
+}
+
+bool TfrmListeMain::nesneEtkin(const QString &n, bool v)
+{
+    QObject *o = nesne(n);
+    if (auto *w = qobject_cast<QWidget *>(o)) { w->setEnabled(v); return true; }
+    if (auto *a = qobject_cast<QAction *>(o)) { a->setEnabled(v); return true; }
+    return false;
+}
+
+bool TfrmListeMain::nesneGenislik(const QString &n, int v)
+{
+    if (auto *w = qobject_cast<QWidget *>(nesne(n))) {
+        w->setFixedWidth(v);
+        return true;
+    }
+    return false;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Active time, dimming, stored state
+
+void TfrmListeMain::ActivePrg()
+{
+    g_programAktif = true;
+    if (!m_activeClock.isValid())
+        m_activeClock.start();
+}
+
+void TfrmListeMain::DeactivePrg()
+{
+    g_programAktif = false;
+    if (m_activeClock.isValid()) {
+        m_activeMs += m_activeClock.elapsed();
+        m_activeClock.invalidate();
+    }
+}
+
+QTime TfrmListeMain::aktifSure() const
+{
+    qint64 ms = m_activeMs + (m_activeClock.isValid() ? m_activeClock.elapsed() : 0);
+    ms %= 24LL * 3600 * 1000;  // the stopwatch is a time of day: it wraps after 24 hours
+    return QTime(0, 0).addMSecs(static_cast<int>(ms));
+}
+
+bool TfrmListeMain::ProgramAktif() { return g_programAktif; }
+
+void TfrmListeMain::ModalBegin()
+{
+    if (m_properties && m_properties->EkrarKarartma) {
+        if (TFormArkaplan *b = TFormArkaplan::instance())
+            b->showMaximized();
+    }
+}
+
+void TfrmListeMain::ModalEnd()
+{
+    if (TFormArkaplan *b = TFormArkaplan::instance())
+        b->hide();
+}
+
+QString TfrmListeMain::durumAnahtari() const
+{
+    return QStringLiteral("AnaPencere");
+}
+
+void TfrmListeMain::durumuYukle()
+{
+    if (!m_properties)
+        return;
+    QSettings s(m_properties->FCompanyBr, QStringLiteral("bayiliste"));
+    s.beginGroup(durumAnahtari());
+    const QByteArray geometry = s.value(QStringLiteral("geometry")).toByteArray();
+    if (!geometry.isEmpty())
+        restoreGeometry(geometry);
+    for (const char *name : {"chkKilit", "chkMesaj", "chkSes"}) {
+        if (auto *b = findChild<QAbstractButton *>(QString::fromLatin1(name)))
+            b->setChecked(s.value(QString::fromLatin1(name), b->isChecked()).toBool());
+    }
+}
+
+void TfrmListeMain::durumuKaydet()
+{
+    if (!m_properties)
+        return;
+    QSettings s(m_properties->FCompanyBr, QStringLiteral("bayiliste"));
+    s.beginGroup(durumAnahtari());
+    s.setValue(QStringLiteral("geometry"), saveGeometry());
+    for (const char *name : {"chkKilit", "chkMesaj", "chkSes"}) {
+        if (auto *b = findChild<QAbstractButton *>(QString::fromLatin1(name)))
+            s.setValue(QString::fromLatin1(name), b->isChecked());
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Closing
+
+void TfrmListeMain::closeEvent(QCloseEvent *event)
+{
+    if (m_closed) {
+        event->accept();
+        return;
+    }
+    KapanisBaglami k;
+    k.girisOnay = GirisOnay;
+    k.isSepetSorgu = m_properties && m_properties->IsSepetSorgu;
+    k.sepetteUrunVar = m_basketHasRows;
+    k.sepetiAc = [this] { calismaAlaniAc(QStringLiteral("tabSepet")); };
+    k.cikisYap = [this] {
+        db::SqlSorgu q = db::SqlSorgu::prosedur(sirketBaglantisi(), QStringLiteral("exec ap_Logout :ID"));
+        q.bagla(QStringLiteral("ID"), m_baglantiID);
+        q.calistir();
+        m_baglantiID = 0;  // logged out: the shutdown path need not do it again
+    };
+    k.hataBildir = [](const QString &error) { MesajGoster(QStringLiteral("Hata : ") + error, mtUyari); };
+    if (!kapanisDenetimi(k)) {
+        event->ignore();
+        return;
+    }
+    ProgramClose();
+    event->accept();
+}
+
+void TfrmListeMain::ProgramClose()
+{
+    if (m_closed)
+        return;
+    m_closed = true;
+    for (KorunanZamanlayici *t : std::as_const(m_timers))
+        t->durdur();
+    DeactivePrg();
+    // Presence client, keep-alive timer and the like, registered by their owners.
+    for (const auto &work : std::as_const(m_shutdownWork))
+        work();
+    TDataListeModul *dm = TDataListeModul::instance();
+    // Workers are asked to stop and joined with a time limit before the connections close.
+    for (QThread *w : std::as_const(m_workers)) {
+        w->requestInterruption();
+        w->quit();
+        w->wait(3000);
+    }
+    // A forced end (closed program, lost connection, version mismatch) still logs out.
+    if (m_baglantiID != 0 && dm && dm->dbSirket().isOpen()) {
+        try {
+            db::SqlSorgu q = db::SqlSorgu::prosedur(dm->dbSirket(), QStringLiteral("exec ap_Logout :ID"));
+            q.bagla(QStringLiteral("ID"), m_baglantiID);
+            q.calistir();
+        } catch (const db::DbError &) {
+            // Best effort: the server expires the login when its connection is gone.
+        }
+        m_baglantiID = 0;
+    }
+    modalKancalariKur({}, {});
+    durumuKaydet();
+    if (dm)
+        dm->baglantilariKapat();
+}
