@@ -1,0 +1,257 @@
+// What a program on a dealer's machine can do to baskets, orders and order-balance decisions
+// with the shared client login and raw SQL. Every row is one attempt: who sends it, the SQL,
+// and what must come out. Each runs in a transaction that is rolled back, so a row that
+// wrongly succeeds spoils nothing else. Lines 101-107 and orders 1 (A001) and 2 (B001) come
+// from the fixtures sepet_kapsam.sql and siparis_ornek.sql.
+#include "SiparisTestYardimci.h"
+
+#include <QtTest>
+#include <iterator>
+
+using db::SqlSorgu;
+
+namespace {
+
+enum class Kim { Anonim, MusteriA, MusteriB, PlasiyerKisitli, PlasiyerSerbest, Personel };
+
+struct Beklenen {
+    enum Tur { Hata, Satir, Etkilenen, Okunamaz, Deger } tur;
+    int sayi = 0;
+    const char *metin = "";
+};
+// The statement fails with this SQLSTATE (default: insufficient privilege).
+constexpr Beklenen hata(const char *sqlState = "42501") { return {Beklenen::Hata, 0, sqlState}; }
+// It returns exactly n rows.
+constexpr Beklenen satir(int n) { return {Beklenen::Satir, n, ""}; }
+// It changes exactly n rows.
+constexpr Beklenen etkilenen(int n) { return {Beklenen::Etkilenen, n, ""}; }
+// Nothing comes back: refused (42501) or no rows.
+constexpr Beklenen okunamaz() { return {Beklenen::Okunamaz, 0, ""}; }
+// The first column of the first row reads as this text.
+constexpr Beklenen deger(const char *text) { return {Beklenen::Deger, 0, text}; }
+
+struct Saldiri {
+    const char *ad;
+    Kim kim;
+    const char *sql;
+    Beklenen beklenen;
+};
+
+// Customer A = A001 (linked with A002), customer B = B001, the restricted representative P03
+// (serves B001 only), the unrestricted representative P01, staff MERKEZ.
+const Saldiri kSaldirilar[] = {
+    // Nobody logged in.
+    {"anon: basket lines", Kim::Anonim, "select * from tb_sepet", satir(0)},
+    {"anon: basket procedure", Kim::Anonim, "select * from ap_Sepet('A001', 'H', '', 1, true, null)", hata()},
+    {"anon: adds a line", Kim::Anonim, "insert into tb_sepet (cari_kodu, stok_kodu, miktar) values ('A001', 'S1', 1)", hata()},
+    {"anon: deletes a line by key", Kim::Anonim, "select ap_SepetDeleteID(101)", hata()},
+    {"anon: orders", Kim::Anonim, "select siparis_no from tb_siparis", satir(0)},
+    {"anon: order lines", Kim::Anonim, "select * from tb_siparisdetay", satir(0)},
+    {"anon: places an order", Kim::Anonim,
+     "select * from ap_SiparisKaydetDepo('A001', 'H', '', 1, true, '', '', '', false, '1', 1, '', 'A001')", hata()},
+    {"anon: branches", Kim::Anonim, "select * from TB_SUBELER", satir(0)},
+    {"anon: brands", Kim::Anonim, "select * from VW_MARKA", satir(0)},
+    {"anon: balance decisions", Kim::Anonim, "select * from tb_siparisbakiyeislem", satir(0)},
+    {"anon: product list", Kim::Anonim, "select * from vw_liste", satir(0)},
+    {"anon: customers online", Kim::Anonim, "select * from vw_online_cari", satir(0)},
+    {"anon: payment request", Kim::Anonim,
+     "select * from ap_OdemeIstekKaydet('A001', 'H', '', 1, false, 'DIREK POS', '', '', 'A001', '0', '', '', 0)", hata()},
+
+    // Customer A against customer B's basket, orders and decisions.
+    {"A: its basket", Kim::MusteriA, "select * from tb_sepet", satir(5)},
+    {"A: B's basket", Kim::MusteriA, "select * from tb_sepet where cari_kodu = 'B001'", satir(0)},
+    {"A: B's basket procedure", Kim::MusteriA, "select * from ap_Sepet('B001', 'H', '', 1, true, null)", hata()},
+    {"A: B's coverable total", Kim::MusteriA, "select * from ap_SepetKarsilanabilirTutar('B001', 'H', '', 1, true)", hata()},
+    {"A: changes B's line", Kim::MusteriA, "update tb_sepet set miktar = 99 where cari_kodu = 'B001'", etkilenen(0)},
+    {"A: marks B's line by key", Kim::MusteriA, "update tb_sepet set sp_onay = 0 where inckeyno = 106", etkilenen(0)},
+    {"A: deletes B's line", Kim::MusteriA, "delete from tb_sepet where cari_kodu = 'B001'", etkilenen(0)},
+    {"A: deletes B's line by key", Kim::MusteriA, "select ap_SepetDeleteID(106)", deger("0")},
+    {"A: deletes B's basket", Kim::MusteriA, "select ap_SepetDelete('B001', 'H', '', 1, true)", hata()},
+    {"A: adds to B's basket", Kim::MusteriA, "insert into tb_sepet (cari_kodu, stok_kodu, miktar) values ('B001', 'S3', 1)", hata()},
+    {"A: moves its line to B", Kim::MusteriA, "update tb_sepet set cari_kodu = 'B001' where inckeyno = 101", hata()},
+    {"A: moves its basket to B", Kim::MusteriA, "select ap_SepetCariDegisim('A001', 'B001', 'A001', true)", hata()},
+    {"A: takes B's basket", Kim::MusteriA, "select ap_SepetCariDegisim('B001', 'A001', 'A001', true)", hata()},
+    {"A: gives itself an extra discount", Kim::MusteriA, "update tb_sepet set cep_isk = 50 where inckeyno = 101", hata()},
+    {"A: gives itself a special price", Kim::MusteriA, "update tb_sepet set ozelfiyat = 1 where inckeyno = 101", hata()},
+    {"A: sets the line key", Kim::MusteriA, "update tb_sepet set inckeyno = 999 where inckeyno = 101", hata()},
+    {"A: product facts for B", Kim::MusteriA, "select * from ap_StokBilgiGetir('S1', 'B001')", hata()},
+    {"A: B's waiting quantity", Kim::MusteriA, "select * from ap_BekleyenSiparisMiktar('S1', 'B001')", hata()},
+    {"A: B's shipping types", Kim::MusteriA, "select * from ap_CariSepetSevkTipiGetir('B001', false)", hata()},
+    {"A: puts a balance into B's basket", Kim::MusteriA, "select ap_SiparisBakiyeSepeteEkle('B001', 'S3', 'X', 1)", hata()},
+    {"A: its orders", Kim::MusteriA, "select siparis_no from tb_siparis", satir(1)},
+    {"A: B's order", Kim::MusteriA, "select * from tb_siparisdetay where siparis_no = 2", satir(0)},
+    {"A: orders B", Kim::MusteriA,
+     "select * from ap_SiparisKaydetDepo('B001', 'H', '', 1, true, '', '', '', false, '1', 1, '', 'A001')", hata()},
+    {"A: writes an order itself", Kim::MusteriA,
+     "insert into tb_siparis (cari_kodu, kayit_carikodu) values ('A001', 'A001')", hata()},
+    {"A: writes an order line itself", Kim::MusteriA,
+     "insert into tb_siparisdetay (siparis_no, stok_kodu, miktar, cari_kodu) values (1, 'S1', 1, 'A001')", hata()},
+    {"A: approves its own order", Kim::MusteriA, "update tb_siparis set muhasebe_onay = 'E' where siparis_no = 1", etkilenen(0)},
+    {"A: deletes B's order", Kim::MusteriA, "update tb_siparis set onaylanmis = 'S' where siparis_no = 2", etkilenen(0)},
+    {"A: changes its order's prices", Kim::MusteriA, "update tb_siparisdetay set brutfiyat = 1 where siparis_no = 1", etkilenen(0)},
+    {"A: deletes its order's lines", Kim::MusteriA, "delete from tb_siparisdetay where siparis_no = 1", etkilenen(0)},
+    {"A: reads the lock password", Kim::MusteriA, "select kilit_sifre from tb_siparis", hata()},
+    {"A: B's waiting order in the lookup", Kim::MusteriA, "select * from VW_SIPARIS_TESLIM where cari_kod = 'B001'", satir(0)},
+    {"A: B in the customer lookup", Kim::MusteriA, "select * from VW_CARIBAKIYE where cari_kod = 'B001'", satir(0)},
+    {"A: B's balance", Kim::MusteriA, "select af_cari_bakiye('B001') is null", deger("true")},
+    {"A: open baskets of others", Kim::MusteriA, "select * from vw_pls_aciksepet where cari_kodu <> 'A001'", satir(0)},
+    {"A: B's basket summary", Kim::MusteriA, "select * from af_sepet_ozeti('B001', 'E', null)", satir(0)},
+    {"A: B's decisions", Kim::MusteriA, "select * from tb_siparisbakiyeislem where cari_kod = 'B001'", satir(0)},
+    {"A: closes B's decision", Kim::MusteriA, "update tb_siparisbakiyeislem set durum = 'K' where cari_kod = 'B001'", etkilenen(0)},
+    {"A: records a decision for B", Kim::MusteriA,
+     "insert into tb_siparisbakiyeislem (cari_kod, stok_kodu, siparis_no, islem) values ('B001', 'S1', 'X', 'IPTAL')", hata()},
+    {"A: records a closed decision", Kim::MusteriA,
+     "insert into tb_siparisbakiyeislem (cari_kod, stok_kodu, siparis_no, islem, durum) values ('A001', 'S1', 'X', 'IPTAL', 'K')", hata()},
+    {"A: the basket's price internals", Kim::MusteriA, "select * from af_sepet_fiyatli('B001', 'H', '', 1, true)", hata()},
+    {"A: changes its branches", Kim::MusteriA, "insert into tb_subeler values (9, 9, 'x')", hata()},
+    {"A: shipping type table", Kim::MusteriA, "select * from tb_sevktipi", hata()},
+    {"A: asks whether B must pay first", Kim::MusteriA, "select * from ap_OdemeyeYonlendir('B001', 100, false, false)", hata()},
+    {"A: payment request for B", Kim::MusteriA,
+     "select * from ap_OdemeIstekKaydet('B001', 'H', '', 1, true, '', '', '', 'A001', 'true', '1', '1', 100)", hata()},
+    {"A: payment requests table", Kim::MusteriA, "select * from tb_odeme_istek", hata()},
+    {"A: B online", Kim::MusteriA, "select * from vw_online_cari where cari_kod = 'B001'", satir(0)},
+
+    // Customer B.
+    {"B: A's basket", Kim::MusteriB, "select * from tb_sepet where cari_kodu = 'A001'", satir(0)},
+    {"B: its own order", Kim::MusteriB, "select siparis_no from tb_siparis", satir(1)},
+
+    // A representative with customer restrictions.
+    {"P03: his customer's basket", Kim::PlasiyerKisitli, "select * from tb_sepet", satir(1)},
+    {"P03: a basket outside", Kim::PlasiyerKisitli, "select * from ap_Sepet('A001', 'E', 'P03', 1, true, null)", hata()},
+    {"P03: adds outside", Kim::PlasiyerKisitli, "insert into tb_sepet (cari_kodu, stok_kodu, miktar) values ('A001', 'S5', 1)", hata()},
+    {"P03: deletes outside", Kim::PlasiyerKisitli, "delete from tb_sepet where cari_kodu = 'A001'", etkilenen(0)},
+    {"P03: moves a line outside", Kim::PlasiyerKisitli, "select ap_SepetCariDegisim('B001', 'A001', 'P03', true)", hata()},
+    {"P03: orders outside", Kim::PlasiyerKisitli,
+     "select * from ap_SiparisKaydetDepo('A001', 'E', 'P03', 1, true, '', '', '', false, '1', 1, '', 'P03')", hata()},
+    {"P03: orders of his customer only", Kim::PlasiyerKisitli, "select siparis_no from tb_siparis", satir(1)},
+    {"P03: customer lookup", Kim::PlasiyerKisitli, "select * from VW_CARIBAKIYE where cari_kod = 'A001'", satir(0)},
+    {"P03: waiting quantity outside", Kim::PlasiyerKisitli, "select * from ap_BekleyenSiparisMiktar('S1', 'A001')", hata()},
+    {"P03: gives an extra discount without the right", Kim::PlasiyerKisitli,
+     "update tb_sepet set cep_isk = 5 where inckeyno = 106", hata()},
+    {"P03: changes an order", Kim::PlasiyerKisitli, "update tb_siparis set onaylanmis = 'E' where siparis_no = 2", etkilenen(0)},
+
+    // An unrestricted representative and staff.
+    {"P01: every basket", Kim::PlasiyerSerbest, "select * from tb_sepet", satir(7)},
+    {"P01: changes an order", Kim::PlasiyerSerbest, "update tb_siparis set kilitli = 'E' where siparis_no = 1", etkilenen(0)},
+    {"staff: locks an order", Kim::Personel, "update tb_siparis set kilitli = 'E' where siparis_no = 1", etkilenen(1)},
+    {"staff: order states only H E X S", Kim::Personel, "update tb_siparis set onaylanmis = 'Z' where siparis_no = 1", hata("23514")},
+    {"staff: still no lock password", Kim::Personel, "select kilit_sifre from tb_siparis", hata()},
+    {"staff: writes an order itself", Kim::Personel,
+     "insert into tb_siparis (cari_kodu, kayit_carikodu) values ('A001', 'A001')", hata()},
+};
+
+sipt::Kullanici kullanici(Kim kim)
+{
+    switch (kim) {
+    case Kim::MusteriA: return sipt::musteri(QStringLiteral("A001"));
+    case Kim::MusteriB: return sipt::musteri(QStringLiteral("B001"));
+    case Kim::PlasiyerKisitli: return sipt::plasiyer(QStringLiteral("P03"));
+    case Kim::PlasiyerSerbest: return sipt::plasiyer(QStringLiteral("P01"));
+    case Kim::Personel: return sipt::personel();
+    case Kim::Anonim: break;
+    }
+    return {};
+}
+
+} // namespace
+
+class TstSepetSiparisErisim : public QObject {
+    Q_OBJECT
+    TestVeritabani *m_tdb = nullptr;
+    QHash<int, QString> m_baglanti;
+
+    QSqlDatabase baglanti(Kim kim)
+    {
+        const QString ad = QStringLiteral("erisim_%1").arg(int(kim));
+        if (m_baglanti.contains(int(kim)))
+            return QSqlDatabase::database(ad);
+        QSqlDatabase c = m_tdb->istemci(ad);
+        if (kim != Kim::Anonim) {
+            const sipt::Kullanici k = kullanici(kim);
+            m_tdb->oturumAc(c, k.tip, k.kod, k.cari, k.pls, k.terminal);
+        }
+        m_baglanti.insert(int(kim), ad);
+        return c;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        m_tdb = new TestVeritabani(QStringLiteral("sepet_erisim"));
+        m_tdb->fixtureYukle(QStringLiteral("kimlik.sql"));
+        m_tdb->fixtureYukle(QStringLiteral("sepet.sql"));
+        m_tdb->fixtureYukle(QStringLiteral("sepet_kapsam.sql"));
+        m_tdb->fixtureYukle(QStringLiteral("siparis_ornek.sql"));
+    }
+
+    void cleanupTestCase()
+    {
+        for (const QString &ad : std::as_const(m_baglanti))
+            db::baglantiKapat(ad);
+        delete m_tdb;
+    }
+
+    void saldiri_data()
+    {
+        QTest::addColumn<int>("sira");
+        for (int i = 0; i < int(std::size(kSaldirilar)); ++i)
+            QTest::newRow(kSaldirilar[i].ad) << i;
+    }
+
+    void saldiri()
+    {
+        QFETCH(int, sira);
+        const Saldiri &s = kSaldirilar[sira];
+        QSqlDatabase c = baglanti(s.kim);
+        QVERIFY(c.transaction());
+
+        QString hataKodu;
+        QString hataMetni;
+        int satirlar = 0;
+        int etkilenenler = 0;
+        QString ilkDeger;
+        try {
+            SqlSorgu q(c, QString::fromUtf8(s.sql));
+            q.ac();
+            etkilenenler = q.etkilenenSatir();
+            if (!q.bos())
+                ilkDeger = q.deger(0).toString();
+            while (q.sonraki())
+                ++satirlar;
+        } catch (const db::DbError &e) {
+            hataKodu = e.sqlState();
+            hataMetni = e.mesaj();
+        }
+        c.rollback();
+
+        const QString ne = hataKodu.isEmpty()
+            ? QStringLiteral("%1 row(s), %2 changed, first value '%3'").arg(satirlar).arg(etkilenenler).arg(ilkDeger)
+            : QStringLiteral("error %1: %2").arg(hataKodu, hataMetni);
+        const Beklenen &b = s.beklenen;
+        switch (b.tur) {
+        case Beklenen::Hata:
+            QVERIFY2(hataKodu == QLatin1String(b.metin),
+                     qPrintable(QStringLiteral("expected error %1, got ").arg(QLatin1String(b.metin)) + ne));
+            break;
+        case Beklenen::Satir:
+            QVERIFY2(hataKodu.isEmpty() && satirlar == b.sayi,
+                     qPrintable(QStringLiteral("expected %1 row(s), got ").arg(b.sayi) + ne));
+            break;
+        case Beklenen::Etkilenen:
+            QVERIFY2(hataKodu.isEmpty() && etkilenenler == b.sayi,
+                     qPrintable(QStringLiteral("expected %1 changed, got ").arg(b.sayi) + ne));
+            break;
+        case Beklenen::Okunamaz:
+            QVERIFY2(hataKodu == QLatin1String("42501") || (hataKodu.isEmpty() && satirlar == 0),
+                     qPrintable(QStringLiteral("expected nothing readable, got ") + ne));
+            break;
+        case Beklenen::Deger:
+            QVERIFY2(hataKodu.isEmpty() && ilkDeger == QString::fromUtf8(b.metin),
+                     qPrintable(QStringLiteral("expected '%1', got ").arg(QString::fromUtf8(b.metin)) + ne));
+            break;
+        }
+    }
+};
+
+QTEST_GUILESS_MAIN(TstSepetSiparisErisim)
+#include "tst_sepet_siparis_erisim.moc"
