@@ -1,21 +1,63 @@
 #include "session/TDataListeModul.h"
 
 #include "common/db/DbError.h"
+#include "common/db/SqlSorgu.h"
+#include "config/MesajKapisi.h"
+#include "config/ModalYardimci.h"
+#include "config/SurecBayraklari.h"
+#include "config/TProperties.h"
+
+#include <QTcpSocket>
+#include <QTimer>
+#include <QWidget>
 
 const QString TDataListeModul::SirketBaglantiAdi = QStringLiteral("dbSirket");
 const QString TDataListeModul::NetsisBaglantiAdi = QStringLiteral("dbNetsis");
 
 namespace {
 TDataListeModul *g_instance = nullptr;
+
+const QString kBaglantiKoptu = QStringLiteral("Ana Makina ile bağlantı koptu. Daha sonra tekrar deneyiniz");
+
+bool xarHostKapali()
+{
+    const TProperties *p = TProperties::instance();
+    return p && !p->XARHost;
 }
+} // namespace
 
 TDataListeModul::TDataListeModul(QObject *parent) : QObject(parent)
 {
     g_instance = this;
+
+    TCPClient = new QTcpSocket(this);
+    TCPClient->setObjectName(QStringLiteral("TCPClient"));
+    connect(TCPClient, &QTcpSocket::connected, this, [this] {
+        m_varlikZamanAsimi->stop();
+        varlikSatiriGonder(m_oturumSatiri.toUtf8());
+    });
+    // The service's replies are not part of the protocol: dropped as they come.
+    connect(TCPClient, &QTcpSocket::readyRead, this, [this] { TCPClient->readAll(); });
+    connect(TCPClient, &QTcpSocket::errorOccurred, this, [this] { varlikBaglantisiniKes(); });
+
+    m_varlikZamanAsimi = new QTimer(this);
+    m_varlikZamanAsimi->setSingleShot(true);
+    connect(m_varlikZamanAsimi, &QTimer::timeout, this, [this] {
+        if (TCPClient->state() != QAbstractSocket::ConnectedState)
+            varlikBaglantisiniKes();
+    });
+
+    tmrKontrol = new QTimer(this);
+    tmrKontrol->setObjectName(QStringLiteral("tmrKontrol"));
+    tmrKontrol->setInterval(KontrolAraligiMs);
+    connect(tmrKontrol, &QTimer::timeout, this, &TDataListeModul::tmrKontrolTimer);
 }
 
 TDataListeModul::~TDataListeModul()
 {
+    tmrKontrol->stop();
+    TCPClient->abort();
+    tokenUnut();
     baglantilariKapat();
     if (g_instance == this)
         g_instance = nullptr;
@@ -87,4 +129,119 @@ void TDataListeModul::baglantilariKapat()
 {
     db::baglantiKapat(NetsisBaglantiAdi);
     db::baglantiKapat(SirketBaglantiAdi);
+}
+
+// --- Presence service ---------------------------------------------------------------------
+
+void TDataListeModul::varlikSatiriGonder(const QByteArray &line)
+{
+    if (TCPClient->write(line + "\r\n") < 0)
+        varlikBaglantisiniKes();
+}
+
+void TDataListeModul::varlikBaglantisiniKes()
+{
+    m_varlikZamanAsimi->stop();
+    TCPClient->abort();
+}
+
+void TDataListeModul::AppUserKontrol()
+{
+    if (!xarHostKapali())
+        return;
+    QString host;
+    try {
+        host = TProperties::instance()->ServisHost();
+    } catch (const std::exception &) {
+        return;  // a damaged setting is reported by the login, not here
+    }
+    if (host.isEmpty())
+        return;
+    // Connecting runs in the background; the presence line goes out on "connected".
+    varlikBaglantisiniKes();
+    m_varlikZamanAsimi->start(m_varlikSuresi);
+    TCPClient->connectToHost(host, quint16(m_varlikPortu));
+}
+
+void TDataListeModul::tmrKontrolTimer()
+{
+    if (!xarHostKapali())
+        return;
+    const bool aktif = tmrKontrol->isActive();
+    tmrKontrol->stop();
+    switch (TCPClient->state()) {
+    case QAbstractSocket::ConnectedState:
+        varlikSatiriGonder(QByteArrayLiteral("PNG"));
+        break;
+    case QAbstractSocket::UnconnectedState:
+        AppUserKontrol();
+        break;
+    default:
+        break;  // a connect is under way
+    }
+    if (aktif)
+        tmrKontrol->start();
+}
+
+void TDataListeModul::KontrolZamanlayicisiniBaslat()
+{
+    if (xarHostKapali())
+        tmrKontrol->start();
+}
+
+// --- Connection check -----------------------------------------------------------------------
+
+void TDataListeModul::anaPencereKapatKancasiKur(std::function<void()> kanca)
+{
+    m_anaPencereKapat = std::move(kanca);
+}
+
+bool TDataListeModul::oturumaBaglan()
+{
+    if (m_token.isEmpty())
+        return false;
+    db::SqlSorgu q(dbSirket(), QStringLiteral("select ap_oturumbagla(:TOKEN)"));
+    q.bagla(QStringLiteral("TOKEN"), m_token);
+    q.ac();
+    return q.deger(0).toBool();
+}
+
+bool TDataListeModul::BaglantiKontrol()
+{
+    // A working connection that still acts for the login is left alone, so the queries that
+    // are open on it stay open; a broken one is opened again and attached to the login.
+    bool ok = false;
+    try {
+        bool calisiyor = dbSirket().isOpen() && !db::baglantiKopuk(dbSirket());
+        if (calisiyor) {
+            try {
+                db::SqlSorgu q(dbSirket(), QStringLiteral("select giris_id from af_oturum()"));
+                q.ac();
+                ok = !q.bos() || oturumaBaglan();
+            } catch (const db::DbError &e) {
+                // A statement error (an aborted transaction, say) means the connection is
+                // there; only a lost connection is opened again.
+                calisiyor = !e.baglantiKoptu();
+                ok = calisiyor;
+            }
+        }
+        if (!calisiyor) {
+            sirketYenidenBaglan();
+            ok = oturumaBaglan();
+        }
+    } catch (const std::exception &) {
+        ok = false;
+    }
+    if (!ok) {
+        MesajGoster(kBaglantiKoptu, mtDikkat);
+        GirisOnay = false;
+        if (m_anaPencereKapat)
+            m_anaPencereKapat();
+        else if (QWidget *main = anaPencere())
+            main->close();
+        return false;
+    }
+    if (TCPClient->state() == QAbstractSocket::UnconnectedState)
+        AppUserKontrol();
+    return true;
 }

@@ -1,0 +1,50 @@
+#!/usr/bin/env bash
+# Screenshot of the main window for a demo user, under a private X server.
+#
+#   tools/ekran_goruntusu.sh customer|representative|staff OUTPUT.png [CODE PASSWORD]
+#
+# Starts the embedded database (./run.sh --db-only), writes a settings file for the login mode
+# of the user kind beside a copy of the program, logs in by typing into the login window, waits
+# for the main window and saves a picture of the screen.
+set -euo pipefail
+here=$(cd "$(dirname "$0")/.." && pwd)
+kind=${1:?kind: customer, representative or staff}; out=${2:?output png}
+for p in xvfb xdotool imagemagick; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing="${missing:-} $p"
+done
+if [ -n "${missing:-}" ]; then
+  sudo_cmd=(); [ "$(id -u)" = 0 ] || sudo_cmd=(sudo)
+  "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends $missing >/dev/null
+fi
+
+lines=$("$here/run.sh" --db-only)
+code=${3:-$(echo "$lines" | awk -v k="$kind" '$1=="login:" && $2==k {print $3; exit}')}
+pass=${4:-$(echo "$lines" | awk -v k="$kind" '$1=="login:" && $2==k {print $4; exit}')}
+client=$(echo "$lines" | sed -n 's/^client: //p')
+[ -n "$code" ] || { echo "ekran_goruntusu: no demo login for $kind" >&2; exit 1; }
+getv() { echo "$client" | tr ' ' '\n' | sed -n "s/^$1=//p"; }
+
+work=$(mktemp -d)
+trap 'kill ${app:-} ${xvfb:-} 2>/dev/null || true; rm -rf "$work"' EXIT
+cp "$here/build/bayiliste" "$work/"
+mode=1; [ "$kind" = customer ] || mode=0
+"$here/build/bayiayar" kurulum --ini "$work/Ayarlar.ini" --host "$(getv host)" --port "$(getv port)" \
+  --user "$(getv user)" --password "$(getv password)" --database "$(getv dbname)" \
+  --sslmode disable --terminal 1 --giris-sekli $mode
+
+display=:$((90 + RANDOM % 9))
+Xvfb "$display" -screen 0 1440x900x24 -nolisten tcp &
+xvfb=$!
+sleep 1
+export DISPLAY=$display
+export HOME=$work   # a clean per-run window state
+(cd "$work" && ./bayiliste) &
+app=$!
+sleep 4
+xdotool type --delay 30 "$code"
+xdotool key Tab
+xdotool type --delay 30 "$pass"
+xdotool key Return
+sleep 6
+import -window root "$out"
+echo "ekran_goruntusu: $out ($kind $code)"
