@@ -24,6 +24,7 @@
 #include "orders/SepetAlani.h"
 #include "orders/SiparisAlani.h"
 #include "session/TDataListeModul.h"
+#include "session/TProgramUser.h"
 #include "shell/CalismaAlani.h"
 #include "shell/KorunanZamanlayici.h"
 

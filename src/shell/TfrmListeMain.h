@@ -24,6 +24,7 @@ class QThread;
 class QToolBar;
 class QToolButton;
 class TProperties;
+class TProgramUser;
 
 // The main window: the tool bar of work areas, the work areas themselves (one widget class per
 // area, in the folder of the subsystem that fills it), the customer-name bar, the status bar,
@@ -141,6 +142,8 @@ protected:
 
 private:
     void olusturmaAdimlariniKur();
+    RolGirdisi rolGirdisi() const;
+    void temsilciKutusunuDoldur();
     void ilkGosterimAdimlariniKur();
     void pencereyiKur();
     void calismaAlanlariniKur();
@@ -155,6 +158,10 @@ private:
     QString durumAnahtari() const;
 
     std::unique_ptr<TProperties> m_properties;
+    std::unique_ptr<TProgramUser> m_user;
+    bool m_grupBirdenFazla = false;
+    bool m_yetkilerYuklendi = false;
+    CariYetkileri m_yetkiler;
     AdimSirasi m_creation;
     AdimSirasi m_firstShow;
     bool m_firstShowQueued = false;

@@ -10,6 +10,9 @@
 #include "config/SurecBayraklari.h"
 #include "config/TProperties.h"
 #include "session/TDataListeModul.h"
+#include "session/TProgramUser.h"
+#include "session/TfrmGirisEkrani.h"
+#include "session/TfrmUserPasswordChange.h"
 #include "shell/CalismaAlani.h"
 #include "shell/KorunanZamanlayici.h"
 
@@ -24,6 +27,7 @@
 #include <QThread>
 #include <QTimer>
 #include <QToolBar>
+#include <QTcpSocket>
 #include <QToolButton>
 
 namespace {
@@ -64,8 +68,51 @@ void TfrmListeMain::olusturmaAdimlariniKur()
         if (QApplication::applicationState() == Qt::ApplicationActive)
             ActivePrg();
     });
-    m_creation.ekle(n[4]);
+    m_creation.ekleDevam(n[4], [this] {
+        m_user = std::make_unique<TProgramUser>();
+        MusteriGorunumu view;
+        view.musteriAdiGoster = [this](const QString &name) { m_pnlMusteriAdi->setText(name); };
+        view.durumPanelleriGoster = [this](const QStringList &panels) {
+            musteriBilgisiGoster(panels, m_pnlMusteriAdi->text());
+        };
+        view.sepetSayfasiAktif = [this] { return aktifCalismaAlani() == QLatin1String("tabSepet"); };
+        musteriGorunumuKur(view);
+    });
     m_creation.ekle(n[5]);
+}
+
+RolGirdisi TfrmListeMain::rolGirdisi() const
+{
+    RolGirdisi g;
+    const TProgramUser *u = m_user.get();
+    if (!u || !m_properties)
+        return g;
+    g.kullaniciTipi = u->KullaniciTipi;
+    g.plasiyermi = u->Plasiyermi == QLatin1String("E");
+    g.siparisMessage = u->SiparisMessage;
+    g.posMessage = u->PosMessage;
+    g.isOzelFiyat = u->IsOzelFiyat;
+    g.cokluCari = m_properties->CokluCari;
+    g.sepetHizliCari = m_properties->SepetRehber_HizliCari;
+    g.sanalPos = m_properties->SanalPos;
+    g.grupBirdenFazla = m_grupBirdenFazla;
+    g.yetkilerYuklendi = m_yetkilerYuklendi;
+    g.yetkiler = m_yetkiler;
+    return g;
+}
+
+void TfrmListeMain::temsilciKutusunuDoldur()
+{
+    const TProgramUser *u = m_user.get();
+    if (!u || u->CariPlasiyerKodu.isEmpty()) {
+        temsilciKutusu(false, {}, {}, {});
+        return;
+    }
+    db::SqlSorgu q(sirketBaglantisi(), QStringLiteral("SELECT * FROM TB_PLSKAYIT WHERE KOD=:KOD"));
+    q.bagla(QStringLiteral("KOD"), u->CariPlasiyerKodu);
+    q.ac();
+    temsilciKutusu(!q.bos(), q.metin(QStringLiteral("ACIKLAMA")), q.metin(QStringLiteral("CEPTEL")),
+                   q.metin(QStringLiteral("EMAIL")));
 }
 
 void TfrmListeMain::ilkGosterimAdimlariniKur()
@@ -73,9 +120,17 @@ void TfrmListeMain::ilkGosterimAdimlariniKur()
     const QStringList &n = IlkGosterimAdimAdlari;
     // 1: the shell's file-association notice has no counterpart here.
     m_firstShow.ekle(n[0]);
-    m_firstShow.ekle(n[1]);
+    m_firstShow.ekleDevam(n[1], [this] {
+        TfrmGirisEkrani giris(this);
+        ModalCalistir(giris);
+        if (TDataListeModul *dm = TDataListeModul::instance())
+            m_baglantiID = dm->BaglantiID();
+    });
     m_firstShow.ekle(n[2], [this] { return GirisOnay ? AdimSonucu::Devam : programiBitir(); });
-    m_firstShow.ekle(n[3]);
+    m_firstShow.ekleDevam(n[3], [this] {
+        if (SifreDegissin)
+            TfrmUserPasswordChange::zorunluAc(this);
+    });
     m_firstShow.ekle(n[4]);
     m_firstShow.ekle(n[5], [this] {
         try {
@@ -84,13 +139,30 @@ void TfrmListeMain::ilkGosterimAdimlariniKur()
             MesajGoster(e.mesaj(), mtUyari);
             return programiBitir();
         }
+        rolKurallariniUygula(rolKurallari(rolGirdisi()));
+        temsilciKutusunuDoldur();
         return AdimSonucu::Devam;
     });
-    m_firstShow.ekle(n[6]);
-    m_firstShow.ekle(n[7]);
+    // 7: a representative's mandatory customer choice comes with the customer directory.
+    m_firstShow.ekleDevam(n[6], [this] {
+        if (m_user && m_user->KullaniciTipi == 0 && m_properties->CokluCari) {
+            m_grupBirdenFazla = grupBirdenFazla(sirketBaglantisi(), m_user->AyniCari);
+            rolKurallariniUygula(rolKurallari(rolGirdisi()));
+        }
+    });
+    m_firstShow.ekle(n[7], [this] {
+        const ProgramAcikDurumu d = ProgramAktifMi(sirketBaglantisi(), m_user ? m_user->KullaniciTipi : 0);
+        if (!d.kapali)
+            return AdimSonucu::Devam;
+        MesajGoster(d.mesaj, mtDikkat);
+        return programiBitir();
+    });
     m_firstShow.ekleDevam(n[8], [this] { gorunumleriHazirla(*m_properties, QDate::currentDate()); });
     m_firstShow.ekle(n[9]);
-    m_firstShow.ekle(n[10]);
+    m_firstShow.ekleDevam(n[10], [] {
+        if (TDataListeModul *dm = TDataListeModul::instance())
+            dm->AppUserKontrol();
+    });
     m_firstShow.ekle(n[11]);
     m_firstShow.ekleDevam(n[12], [this] { m_timers.value(QStringLiteral("tmrTakipListesi"))->baslat(); });
     m_firstShow.ekle(n[13]);
@@ -98,15 +170,46 @@ void TfrmListeMain::ilkGosterimAdimlariniKur()
         if (m_properties)
             setWindowTitle(m_properties->Company);
     });
-    m_firstShow.ekle(n[15]);
+    m_firstShow.ekleDevam(n[15], [this] {
+        const ProfilKosulu k{m_user ? m_user->KullaniciTipi : 0,
+                             m_user && m_user->Plasiyermi == QLatin1String("E"), m_user && m_user->bYedek};
+        SunumProfili::yerlesik().uygula(m_properties->FCompanyBr, *this, k);
+    });
     m_firstShow.ekle(n[16]);
     m_firstShow.ekle(n[17]);
-    m_firstShow.ekle(n[18]);
+    m_firstShow.ekleDevam(n[18], [this] {
+        if (!m_user)
+            return;
+        if (m_user->KullaniciTipi == 0) {
+            if (TDataListeModul *dm = TDataListeModul::instance()) {
+                m_yetkiler = dm->YetkiYukle(m_user->CariKodu, m_user->TerninalNo);
+                m_yetkilerYuklendi = true;
+                rolKurallariniUygula(rolKurallari(rolGirdisi()));
+            }
+            if (m_properties->FaturaKilit && m_user->Durumu == QLatin1String("B"))
+                MesajGoster(m_properties->FaturaMesaj, mtDikkat);
+        } else if (!m_user->CariKodu.isEmpty()) {
+            if (m_user->Durumu == QLatin1String("B"))
+                MesajGoster(QStringLiteral("Müşteri Fatura işlemlerine kilitli"), mtDikkat);
+            else if (m_user->Durumu == QLatin1String("C"))
+                MesajGoster(QStringLiteral("Müşteri Tüm işlemlere Kilitli"), mtDikkat);
+        }
+    });
     m_firstShow.ekleDevam(n[19], [this] {
         if (m_properties->OzelYaslandirma)
             m_areas.value(QStringLiteral("tabFinans"))->icSayfaGorunur(QStringLiteral("Yaşlandırma Hesaplama"), true);
     });
-    m_firstShow.ekle(n[20]);
+    m_firstShow.ekleDevam(n[20], [this] {
+        if (TDataListeModul *dm = TDataListeModul::instance()) {
+            dm->KontrolZamanlayicisiniBaslat();
+            kapanisIsiEkle([dm] {
+                if (dm->tmrKontrol)
+                    dm->tmrKontrol->stop();
+                if (dm->TCPClient)
+                    dm->TCPClient->abort();
+            });
+        }
+    });
     m_firstShow.ekle(n[21]);
     m_firstShow.ekle(n[22], [this] {
         if (SurumMetni() == m_properties->Versiyon)
