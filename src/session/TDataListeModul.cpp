@@ -196,14 +196,31 @@ void TDataListeModul::anaPencereKapatKancasiKur(std::function<void()> kanca)
     m_anaPencereKapat = std::move(kanca);
 }
 
-bool TDataListeModul::oturumaBaglan()
+namespace {
+bool tokenIleBagla(const QSqlDatabase &db, const QString &token)
 {
-    if (m_token.isEmpty())
+    if (token.isEmpty())
         return false;
-    db::SqlSorgu q(dbSirket(), QStringLiteral("select ap_oturumbagla(:TOKEN)"));
-    q.bagla(QStringLiteral("TOKEN"), m_token);
+    db::SqlSorgu q(db, QStringLiteral("select ap_oturumbagla(:TOKEN)"));
+    q.bagla(QStringLiteral("TOKEN"), token);
     q.ac();
     return q.deger(0).toBool();
+}
+} // namespace
+
+bool TDataListeModul::oturumaBaglan() { return tokenIleBagla(dbSirket(), m_token); }
+
+std::function<bool(const QSqlDatabase &)> TDataListeModul::oturumBaglayici() const
+{
+    // A deep copy: the worker's text shares nothing with the data module's.
+    const QString token(m_token.constData(), m_token.size());
+    return [token](const QSqlDatabase &db) {
+        try {
+            return tokenIleBagla(db, token);
+        } catch (const db::DbError &) {
+            return false;
+        }
+    };
 }
 
 bool TDataListeModul::BaglantiKontrol()

@@ -119,6 +119,11 @@ public:
     // What closes the main window when the connection is lost (default: closes anaPencere()).
     void anaPencereKapatKancasiKur(std::function<void()> kanca);
 
+    // Attaches another connection of this program (a banner worker's, opened in its own
+    // thread) to the login, so that it acts for the same user. The function carries the
+    // token in memory and may run in any thread; it answers false when the login is over.
+    std::function<bool(const QSqlDatabase &)> oturumBaglayici() const;
+
     // Tests only: port of the presence service and the connect time-out.
     void setVarlikPortu(int port) { m_varlikPortu = port; }
     void setVarlikBaglantiSuresi(int ms) { m_varlikSuresi = ms; }

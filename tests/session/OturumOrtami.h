@@ -41,6 +41,18 @@ public:
         tdb->fixtureYukle(QStringLiteral("giris.sql"));
     }
 
+    ~OturumOrtami()
+    {
+        data.reset();
+        user.reset();
+        props.reset();
+        db::baglantiKapat(QStringLiteral("oturum_ortami_sahip"));
+        db::baglantiKapat(QStringLiteral("test_oturum_sahip"));
+        tdb.reset();
+    }
+    OturumOrtami(const OturumOrtami &) = delete;
+    OturumOrtami &operator=(const OturumOrtami &) = delete;
+
     QString ini() const { return m_dir.filePath(QStringLiteral("Ayarlar.ini")); }
 
     // A fresh settings file with the installation values, a fresh configuration record, an

@@ -108,6 +108,7 @@ private slots:
 
     void baglantiKontrolAyniKullaniciOlarakDevam();
     void baglantiKontrolCalisanBaglantiyaDokunmaz();
+    void ikinciBaglantiOturumaBaglanir();
     void baglantiKontrolBasarisiz_data();
     void baglantiKontrolBasarisiz();
     void oturumKapat();
@@ -527,6 +528,31 @@ void TstOturumIstemci::baglantiKontrolCalisanBaglantiyaDokunmaz()
     QVERIFY(m_o->data->BaglantiKontrol());
     QCOMPARE(tekDeger(c, QStringLiteral("select pg_backend_pid()")), pid);
     QCOMPARE(open.metin(QStringLiteral("cari_kod")), QStringLiteral("A001"));  // still readable
+}
+
+void TstOturumIstemci::ikinciBaglantiOturumaBaglanir()
+{
+    const auto before = m_o->data->oturumBaglayici();
+    QCOMPARE(giris(QStringLiteral("C001"), QStringLiteral("1234")), 0);
+    const auto attach = m_o->data->oturumBaglayici();
+    // A worker's own connection, opened with the banner settings.
+    const db::BaglantiAyarlari banner = m_o->data->BannerConnection();
+    QCOMPARE(banner.applicationName, QStringLiteral("banner"));
+    {
+        QSqlDatabase worker = db::baglantiAc(QStringLiteral("isci"), banner);
+        QCOMPARE(tekDeger(worker, QStringLiteral("select count(*) from af_oturum()")), QStringLiteral("0"));
+        QVERIFY(!before(worker));  // taken before the login: nothing to attach to
+        QVERIFY(attach(worker));
+        QCOMPARE(tekDeger(worker, QStringLiteral("select giris_id from af_oturum()")).toInt(), m_o->data->BaglantiID());
+        QCOMPARE(tekDeger(worker, QStringLiteral("select cari_isim from vw_cari where cari_kod = 'C001'")),
+                 QStringLiteral("Müşteri C"));
+        // After logout the function no longer attaches.
+        m_o->data->OturumKapat();
+        QSqlDatabase late = db::baglantiAc(QStringLiteral("isci2"), banner);
+        QVERIFY(!attach(late));
+    }
+    db::baglantiKapat(QStringLiteral("isci"));
+    db::baglantiKapat(QStringLiteral("isci2"));
 }
 
 void TstOturumIstemci::baglantiKontrolBasarisiz_data()
