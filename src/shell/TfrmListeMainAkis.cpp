@@ -77,6 +77,10 @@ void TfrmListeMain::olusturmaAdimlariniKur()
         };
         view.sepetSayfasiAktif = [this] { return aktifCalismaAlani() == QLatin1String("tabSepet"); };
         musteriGorunumuKur(view);
+        if (auto *b = findChild<QToolButton *>(QStringLiteral("btnSifreDegistir"))) {
+            b->setEnabled(true);
+            connect(b, &QToolButton::clicked, this, [this] { TfrmUserPasswordChange::ac(this); });
+        }
     });
     m_creation.ekle(n[5]);
 }
@@ -121,6 +125,9 @@ void TfrmListeMain::ilkGosterimAdimlariniKur()
     // 1: the shell's file-association notice has no counterpart here.
     m_firstShow.ekle(n[0]);
     m_firstShow.ekleDevam(n[1], [this] {
+        // A lost connection ends the program through the one shutdown path.
+        if (TDataListeModul *dm = TDataListeModul::instance())
+            dm->anaPencereKapatKancasiKur([this] { programiBitir(); });
         TfrmGirisEkrani giris(this);
         ModalCalistir(giris);
         if (TDataListeModul *dm = TDataListeModul::instance())
