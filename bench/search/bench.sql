@@ -79,8 +79,12 @@ select 'geniş', 'yaygın kelime SOL', 'SOL', pg_temp.naive('SOL')
 union all
 select 'geniş', 'tek harf (kod başı)', 'F', 's.stok_kodu ilike ''F%'' or s.uretici_kodu ilike ''F%'''
   || ' or exists (select 1 from sirket.tb_stok_oem o where o.stok_kodu = s.stok_kodu and o.oem_kodu ilike ''F%'')';
+insert into durum (tur, ad, metin, marka, naive)
+select 'seçici', 'kelime + model + tedarikçi', 'AMORTİSÖR ' || upper(model), 'ANKA',
+       pg_temp.naive('AMORTİSÖR ' || upper(model)) || ' and s.marka = ''ANKA'''
+from ornek where n = 8;
 insert into durum (tur, ad, metin, marka, naive) values
-  ('seçici', 'kelime + tedarikçi', 'AMORTİSÖR', 'ANKA', pg_temp.naive('AMORTİSÖR') || ' and s.marka = ''ANKA''');
+  ('geniş', 'kelime + tedarikçi', 'AMORTİSÖR', 'ANKA', pg_temp.naive('AMORTİSÖR') || ' and s.marka = ''ANKA''');
 insert into durum (tur, ad, metin, aracmarka, stokdurum, naive) values
   ('geniş', 'kelime + araç + stok durumu', 'FREN', 'RENAULT', 'S1', null);
 insert into durum (tur, ad, marka) values ('filtre', 'yalnız tedarikçi', 'ANKA');
