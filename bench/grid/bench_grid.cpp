@@ -140,10 +140,9 @@ Olcum tabanOlc(const QSqlDatabase &db, const QString &sql, int adet)
     QCoreApplication::processEvents();
     QElapsedTimer t;
     t.start();
+    // The row count is the benchmark's own number; a plain statement, as the model runs it.
     QSqlQuery q(db);
-    q.prepare(QString(sql).replace(QStringLiteral(":ADET"), QStringLiteral("?")));
-    q.addBindValue(adet);
-    q.exec();
+    q.exec(QString(sql).replace(QStringLiteral(":ADET"), QString::number(adet)));
     model.setQuery(std::move(q));
     v.viewport()->repaint();
     o.ilkBoyamaMs = t.nsecsElapsed() / 1e6;

@@ -8,7 +8,7 @@ select
          'Rot Başı','Salıncak','Buji','Triger Kayışı','Su Pompası','Far Ampulü'])[1 + g % 12]
     || ' ' || (array['Ön','Arka','Sağ','Sol','Üst','Alt'])[1 + (g / 12) % 6] || ' ' || (g % 997)  as stok_adi,
   (g % 9 = 0)::int                                                    as stoknot,
-  'OE' || (g * 7919 % 10000000)                                       as uretici_kodu,
+  'OE' || (g::bigint * 7919 % 10000000)                                       as uretici_kodu,
   (array['Bosch','Valeo','Mann','Sachs','Febi','Lemförder','NGK','Gates','Mahle','Hella'])[1 + g % 10] as marka,
   'Açıklama ' || (g % 5000)                                           as aciklama,
   'A1-' || (g % 300)                                                  as aciklama1,

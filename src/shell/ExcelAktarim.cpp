@@ -11,6 +11,7 @@
 #include <QFileInfo>
 #include <QProgressDialog>
 #include <QTemporaryFile>
+#include <sys/stat.h>
 
 namespace {
 
@@ -30,6 +31,21 @@ ExcelDosyaSecici &secici()
         return dialog.selectedFiles().constFirst();
     };
     return s;
+}
+
+QFileDevice::Permissions varsayilanIzinler()
+{
+    const mode_t maske = ::umask(0);
+    ::umask(maske);
+    const mode_t mod = 0666 & ~maske;
+    QFileDevice::Permissions p;
+    if (mod & S_IRUSR) p |= QFileDevice::ReadOwner | QFileDevice::ReadUser;
+    if (mod & S_IWUSR) p |= QFileDevice::WriteOwner | QFileDevice::WriteUser;
+    if (mod & S_IRGRP) p |= QFileDevice::ReadGroup;
+    if (mod & S_IWGRP) p |= QFileDevice::WriteGroup;
+    if (mod & S_IROTH) p |= QFileDevice::ReadOther;
+    if (mod & S_IWOTH) p |= QFileDevice::WriteOther;
+    return p;
 }
 
 void hataGoster(const QString &dosya, const QString &neden)
@@ -74,6 +90,8 @@ bool guvenliYaz(grid::GridModeli &model, const QList<int> &kolonlar, const QStri
             hataGoster(hedef, sonuc.hata);
         return false;
     }
+    // The new file gets the permissions of the one it replaces, else the user's default ones.
+    const QFileDevice::Permissions izinler = QFile::exists(hedef) ? QFile::permissions(hedef) : varsayilanIzinler();
     if (QFile::exists(hedef) && !QFile::remove(hedef)) {
         QFile::remove(geciciAd);
         hataGoster(hedef, QStringLiteral("Eski dosya değiştirilemedi; başka bir programda açık olabilir."));
@@ -84,8 +102,7 @@ bool guvenliYaz(grid::GridModeli &model, const QList<int> &kolonlar, const QStri
         hataGoster(hedef, QStringLiteral("Dosya yerine konamadı."));
         return false;
     }
-    QFile::setPermissions(hedef, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup
-                                     | QFileDevice::ReadOther);
+    QFile::setPermissions(hedef, izinler);
     return true;
 }
 

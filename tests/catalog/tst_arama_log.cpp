@@ -138,7 +138,7 @@ private slots:
         SqlSorgu q(c, kLogYaz);
         q.bagla(QStringLiteral("KULLID"), QStringLiteral("C001"));
         q.bagla(QStringLiteral("TERMINALNO"), 1);
-        q.bagla(QStringLiteral("KISIT1"), QStringLiteral("[Hızlı Arama]->{%1} ").arg(QString(6000, QLatin1Char('Ş'))));
+        q.bagla(QStringLiteral("KISIT1"), QStringLiteral("[Hızlı Arama]->{%1} ").arg(QString(6000, QChar(0x015E))));
         q.bagla(QStringLiteral("SONUC"), 0);
         q.bagla(QStringLiteral("AKTIFSURE"), 0.0);
         q.bagla(QStringLiteral("LOGINID"), giris);

@@ -7,6 +7,8 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QHeaderView>
+#include <QMenu>
+#include <QSignalSpy>
 #include <QSettings>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -342,6 +344,27 @@ private slots:
         auto ucuncu = urunGridi();
         ucuncu->genislikleriYukle(ayarlar, QStringLiteral("A'01"));
         QCOMPARE(ucuncu->kolonGenisligi(QStringLiteral("grdTestViewStokKodu")), 110);
+    }
+
+    // The pop-up menu opens on the cell under the mouse; its owner hears which row and column.
+    void menuKancasi()
+    {
+        auto g = urunGridi();
+        QMenu menu;
+        menu.addAction(g->kopyalaEylemi());
+        g->menuAyarla(&menu);
+        QSignalSpy acilan(g.get(), &VeriGrid::menuAciliyor);
+        g->resize(900, 300);
+        g->show();
+        QVERIFY(QTest::qWaitForWindowExposed(g.get()));
+        const QRect hucre = g->gorunum()->visualRect(g->model()->index(2, 1));
+        emit g->gorunum()->customContextMenuRequested(hucre.center());
+        QCOMPARE(acilan.count(), 1);
+        QCOMPARE(acilan.at(0).at(0).value<QMenu *>(), &menu);
+        QCOMPARE(acilan.at(0).at(1).toInt(), 2);
+        QCOMPARE(acilan.at(0).at(2).toString(), QStringLiteral("grdTestViewStokAdi"));
+        QCOMPARE(g->gecerliHucreMetni(), QStringLiteral("Çivi"));
+        menu.hide();
     }
 
     void sabitSatirYuksekligi()

@@ -95,7 +95,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!m->yukleniyor(), 60000);
         QCOMPARE(biten.count(), 1);
         QCOMPARE(g.model()->rowCount(), 300000);
-        QVERIFY2(eklenen.count() > 2, "rows arrive in several slices");
+        QVERIFY2(eklenen.count() >= 2, "the first batch, then the rest");
         // 1.25 × (1 + ... + 300000), exactly.
         QCOMPARE(g.model()->ozetMetni(1), QStringLiteral("Toplam: 56.250.187.500,00"));
         QCOMPARE(g.gorunum()->verticalHeader()->sectionResizeMode(0), QHeaderView::Fixed);
@@ -182,6 +182,24 @@ private slots:
         QVERIFY(m->sirala(QStringLiteral("no"), Qt::AscendingOrder));
         QTRY_VERIFY(!m->yukleniyor());
         QCOMPARE(g.model()->index(0, 0).data().toString(), QStringLiteral("1"));
+    }
+
+    // Values reach the statement through the driver's quoting: text with quotes, backslashes
+    // and statement syntax stays text; placeholders inside literals are left alone.
+    void degerlerGuvenleYerlesir()
+    {
+        const QString zor = QStringLiteral("O'Brien \\ \"x\" ; drop table public.bayi_goc; -- :ADET ::int Şğ");
+        SatirModeli m;
+        m.ac(m_db, QStringLiteral("select :METIN::text as metin, :ADET::int + 1 as sayi, :YOK::text as yok, "
+                                  ":TARIH::date as tarih, ':ADET' as sabit"),
+             {{QStringLiteral("metin"), zor}, {QStringLiteral("ADET"), 41}, {QStringLiteral("TARIH"), QDate(2024, 2, 29)}});
+        QCOMPARE(m.rowCount(), 1);
+        QCOMPARE(m.metin(0, m.alanIndeksi(QStringLiteral("metin"))), zor);
+        QCOMPARE(m.sayi(0, m.alanIndeksi(QStringLiteral("sayi"))), 42.0);
+        QVERIFY(m.bos(0, m.alanIndeksi(QStringLiteral("yok"))));
+        QCOMPARE(m.deger(0, m.alanIndeksi(QStringLiteral("tarih"))).toDate(), QDate(2024, 2, 29));
+        QCOMPARE(m.metin(0, m.alanIndeksi(QStringLiteral("sabit"))), QStringLiteral(":ADET"));
+        QVERIFY(tekDeger(m_db, QStringLiteral("select count(*) from public.bayi_goc")).toInt() > 0);
     }
 
     void hataliSorguAtilir()

@@ -117,9 +117,14 @@ private slots:
         QCOMPARE(m_mesajlar->sonTur(), -1);
         QVERIFY(m_mesajlar->sonMetin().contains(QDir::toNativeSeparators(dosya)));
 
+        QVERIFY(QFile::setPermissions(dosya, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser
+                                                 | QFileDevice::WriteUser | QFileDevice::ReadGroup));
         m_mesajlar->cevapla(true);
         QVERIFY(SaveToExcel(g.get()));
         QCOMPARE(XlsxOkuyucu(dosya).sayfa(1).value("A2").deger, QStringLiteral("A-1"));
+        // The replaced file's permissions stay.
+        QVERIFY(QFile::permissions(dosya) & QFileDevice::ReadGroup);
+        QVERIFY(!(QFile::permissions(dosya) & QFileDevice::ReadOther));
         // Nothing temporary is left beside it.
         QCOMPARE(QDir(m_dizin.path()).entryList({QStringLiteral(".var_*")}, QDir::Files | QDir::Hidden), QStringList());
     }

@@ -3,6 +3,7 @@
 #include "common/grid/VeriGrid.h"
 #include "shell/GorunumDegistirici.h"
 
+#include <QIcon>
 #include <QPushButton>
 #include <QtTest>
 
@@ -43,6 +44,10 @@ private slots:
     void ikiKezDegistirmekBaslangicaDoner()
     {
         Kurulum k;
+        k.grid.satirlar()->alanlariKur({{QStringLiteral("IMG"), AlanTuru::Tamsayi}, {QStringLiteral("STOK_IMG"), AlanTuru::Bayt}});
+        k.grid.satirlar()->satirEkle({1, QByteArray("png")});
+        // List view: the picture glyph for a product with a picture.
+        QVERIFY(!k.grid.model()->index(0, 0).data(Qt::DecorationRole).value<QIcon>().isNull());
         const int satir = k.grid.satirYuksekligiDegeri();
         int arama = 0;
         QVERIFY(k.gorunum->btnGorunumClick(true, [&] { ++arama; }));
@@ -51,6 +56,7 @@ private slots:
         QCOMPARE(k.gorunum->ListeProsedurAdi(), QStringLiteral("ap_ListeNew"));
         QCOMPARE(k.bagli(), QStringLiteral("STOK_IMG"));
         QCOMPARE(k.grid.model()->kolon(0).editor, EditorTuru::BuyukResim);
+        QCOMPARE(k.grid.model()->index(0, 0).data(GridModeli::ResimBaytRol).toByteArray(), QByteArray("png"));
         QCOMPARE(k.grid.kolonGenisligi(QStringLiteral("grdAramaViewResim")), 200);
         QCOMPARE(k.dugme.text(), QStringLiteral("Liste Görünüm"));
         QVERIFY(k.grid.satirYuksekligiDegeri() > satir);

@@ -2,6 +2,7 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QStringEncoder>
 #include <QTime>
 #include <bit>
 #include <cmath>
@@ -188,7 +189,12 @@ void AlanDeposu::metinEkle(const QString &metin)
         }
         sozluktenBlogaGec();
     }
-    m_blok.append(metin.toUtf8());
+    // Encoded straight into the block: no temporary per cell.
+    QStringEncoder utf8(QStringEncoder::Utf8);
+    const qsizetype once = m_blok.size();
+    m_blok.resize(once + utf8.requiredSpace(metin.size()));
+    char *son = utf8.appendToBuffer(m_blok.data() + once, metin);
+    m_blok.resize(son - m_blok.constData());
     m_deger.ekle(m_blok.size());
 }
 

@@ -1,5 +1,7 @@
 #include "common/grid/GridModeli.h"
 
+#include "common/grid/GridDelegeleri.h"
+
 #include <QCollator>
 #include <QDate>
 #include <QDateTime>
@@ -566,6 +568,9 @@ QVariant GridModeli::data(const QModelIndex &index, int role) const
             const auto it = k.tanim.ikonlar.constFind(deger);
             if (it != k.tanim.ikonlar.constEnd())
                 return it.value();
+            // A picture column without icons of its own shows the picture glyph for 1.
+            if (k.tanim.editor == EditorTuru::KucukResim && k.tanim.ikonlar.isEmpty() && deger == QLatin1String("1"))
+                return resimIkonu();
         }
         return QVariant();
     case Qt::ToolTipRole:

@@ -7,6 +7,7 @@
 
 #include <QCollator>
 #include <QSqlDriver>
+#include <QSqlError>
 #include <QSqlField>
 #include <QSqlRecord>
 #include <algorithm>
@@ -26,10 +27,66 @@ QList<SatirModeli *> &akanModeller()
 
 // Milliseconds of reading per background slice: short enough to keep the window responsive.
 constexpr int dilimMs = 12;
+// Background rows reach the views at most this often.
+constexpr int yayinAraligiMs = 250;
 
 bool execMetni(const QString &sql)
 {
     return sql.trimmed().startsWith(QLatin1String("exec"), Qt::CaseInsensitive);
+}
+
+// The statement with its :NAME placeholders replaced by the values as the driver writes
+// them (its own quoting and escaping; a missing value is NULL). This is the very text the
+// driver sends when it executes a prepared statement; run as a plain statement, it streams,
+// while the server materializes the whole result of a prepared statement's EXECUTE first.
+QString degerleriYerlestir(const QSqlDatabase &db, const QString &sql, const QList<SatirModeli::Baglama> &baglar)
+{
+    auto deger = [&](const QString &ad) -> QString {
+        for (const SatirModeli::Baglama &b : baglar) {
+            if (b.ad.compare(ad, Qt::CaseInsensitive) == 0) {
+                QSqlField alan(ad, b.deger.metaType());
+                alan.setValue(b.deger);
+                return db.driver()->formatValue(alan);
+            }
+        }
+        return QStringLiteral("NULL");
+    };
+    QString out;
+    out.reserve(sql.size());
+    QChar tirnak;
+    for (qsizetype i = 0; i < sql.size(); ++i) {
+        const QChar c = sql.at(i);
+        if (!tirnak.isNull()) {
+            if (c == tirnak)
+                tirnak = QChar();
+            out += c;
+            continue;
+        }
+        if (c == QLatin1Char('\'') || c == QLatin1Char('"')) {
+            tirnak = c;
+            out += c;
+            continue;
+        }
+        if (c != QLatin1Char(':')) {
+            out += c;
+            continue;
+        }
+        if (i + 1 < sql.size() && sql.at(i + 1) == QLatin1Char(':')) {   // a cast
+            out += QLatin1String("::");
+            ++i;
+            continue;
+        }
+        qsizetype j = i + 1;
+        while (j < sql.size() && (sql.at(j).isLetterOrNumber() || sql.at(j) == QLatin1Char('_')))
+            ++j;
+        if (j == i + 1) {
+            out += c;
+            continue;
+        }
+        out += deger(sql.mid(i + 1, j - i - 1));
+        i = j - 1;
+    }
+    return out;
 }
 
 // Asks the server to stop the statement running on the connection.
@@ -102,7 +159,7 @@ bool SatirModeli::sirala(const QString &alanAdi, Qt::SortOrder sira)
 void SatirModeli::calistir(const QString &sql)
 {
     beginResetModel();
-    m_yayinlanan = 0;
+    m_yayinlanan = m_depolanan = 0;
     m_sutunlar.clear();
     m_eksik = false;
     m_islemIcinde = db::islemAcik(m_db);
@@ -115,12 +172,11 @@ void SatirModeli::calistir(const QString &sql)
             yeni.bagla(QStringLiteral("SURE"), QString::number(m_zamanAsimi));
             yeni.ac();
         }
-        auto sorgu = std::make_unique<db::SqlSorgu>(m_db, sql);
-        for (const Baglama &b : std::as_const(m_baglar))
-            sorgu->bagla(b.ad, b.deger);
-        sorgu->ileriYalniz(true);
-        sorgu->ac();
-        const QSqlRecord kayit = sorgu->kayit();
+        auto sorgu = std::make_unique<QSqlQuery>(m_db);
+        sorgu->setForwardOnly(true);
+        if (!sorgu->exec(degerleriYerlestir(m_db, sql, m_baglar)))
+            throw db::DbError::fromSqlError(sorgu->lastError(), db::baglantiKopuk(m_db));
+        const QSqlRecord kayit = sorgu->record();
         std::vector<Alan> alanlar;
         for (int i = 0; i < kayit.count(); ++i)
             alanlar.push_back({kayit.fieldName(i), alanTuruBul(kayit.field(i).metaType())});
@@ -137,7 +193,9 @@ void SatirModeli::calistir(const QString &sql)
     }
     endResetModel();
     akanModeller().append(this);
+    m_sonYayin.start();
     oku(m_paket, 0);
+    yayinla();
     if (m_sorgu && m_arkaPlan)
         m_zamanlayici.start();
 }
@@ -149,32 +207,37 @@ int SatirModeli::oku(int enCok, int sureMs)
     QElapsedTimer sure;
     sure.start();
     const int kolonlar = alanSayisi();
-    const int bas = m_yayinlanan;
     int okunan = 0;
     bool bitti = false;
     QString hata;
     while (okunan < enCok) {
-        if (!m_sorgu->sonraki()) {
+        if (!m_sorgu->next()) {
             bitti = true;
-            const QSqlError e = m_sorgu->query().lastError();
+            const QSqlError e = m_sorgu->lastError();
             if (e.isValid())
                 hata = e.databaseText().isEmpty() ? e.driverText() : e.databaseText().trimmed();
             break;
         }
         for (int c = 0; c < kolonlar; ++c)
-            m_sutunlar[static_cast<std::size_t>(c)].ekle(m_sorgu->deger(c));
+            m_sutunlar[static_cast<std::size_t>(c)].ekle(m_sorgu->value(c));
         ++okunan;
+        ++m_depolanan;
         if (sureMs > 0 && (okunan & 63) == 0 && sure.elapsed() >= sureMs)
             break;
-    }
-    if (okunan > 0) {
-        beginInsertRows(QModelIndex(), bas, bas + okunan - 1);
-        m_yayinlanan += okunan;
-        endInsertRows();
     }
     if (bitti)
         akisBitti(hata);
     return okunan;
+}
+
+void SatirModeli::yayinla()
+{
+    m_sonYayin.restart();
+    if (m_depolanan <= m_yayinlanan)
+        return;
+    beginInsertRows(QModelIndex(), m_yayinlanan, m_depolanan - 1);
+    m_yayinlanan = m_depolanan;
+    endInsertRows();
 }
 
 void SatirModeli::akisBitti(const QString &hata)
@@ -183,6 +246,7 @@ void SatirModeli::akisBitti(const QString &hata)
     m_sorgu.reset();
     kayitSil();
     zamanAsiminiGeriAl();
+    yayinla();
     if (!hata.isEmpty()) {
         m_eksik = true;
         emit yuklemeKesildi(hata);
@@ -208,6 +272,8 @@ void SatirModeli::zamanAsiminiGeriAl()
 void SatirModeli::arkaPlanAdimi()
 {
     oku(INT_MAX, dilimMs);
+    if (m_sorgu && m_sonYayin.elapsed() >= yayinAraligiMs)
+        yayinla();
     if (m_sorgu)
         m_zamanlayici.start();
 }
@@ -216,6 +282,7 @@ void SatirModeli::tamaminiYukle()
 {
     while (m_sorgu)
         oku(INT_MAX, 0);
+    yayinla();
 }
 
 void SatirModeli::durdur()
@@ -231,6 +298,7 @@ void SatirModeli::durdur()
     kayitSil();
     m_eksik = true;
     zamanAsiminiGeriAl();
+    yayinla();
 }
 
 void SatirModeli::baglantiyiSerbestBirak(const QSqlDatabase &db)
@@ -251,7 +319,7 @@ void SatirModeli::alanlariKur(const QList<Alan> &alanlar)
     m_sutunlar.clear();
     for (const Alan &a : m_alanlar)
         m_sutunlar.emplace_back(a.tur);
-    m_yayinlanan = 0;
+    m_yayinlanan = m_depolanan = 0;
     m_eksik = false;
     m_siraAlani = -1;
     endResetModel();
@@ -262,7 +330,7 @@ void SatirModeli::satirEkle(const QVariantList &degerler)
     beginInsertRows(QModelIndex(), m_yayinlanan, m_yayinlanan);
     for (int c = 0; c < alanSayisi(); ++c)
         m_sutunlar[static_cast<std::size_t>(c)].ekle(c < degerler.size() ? degerler.at(c) : QVariant());
-    ++m_yayinlanan;
+    m_depolanan = ++m_yayinlanan;
     endInsertRows();
 }
 
@@ -274,7 +342,7 @@ void SatirModeli::temizle()
     m_sutunlar.clear();
     for (const Alan &a : m_alanlar)
         m_sutunlar.emplace_back(a.tur);
-    m_yayinlanan = 0;
+    m_yayinlanan = m_depolanan = 0;
     endResetModel();
 }
 
@@ -380,13 +448,15 @@ bool SatirModeli::setData(const QModelIndex &index, const QVariant &value, int r
 
 bool SatirModeli::canFetchMore(const QModelIndex &parent) const
 {
-    return !parent.isValid() && m_sorgu != nullptr;
+    return !parent.isValid() && (m_sorgu != nullptr || m_depolanan > m_yayinlanan);
 }
 
 void SatirModeli::fetchMore(const QModelIndex &parent)
 {
-    if (!parent.isValid())
-        oku(m_paket, 0);
+    if (parent.isValid())
+        return;
+    oku(m_paket, 0);
+    yayinla();
 }
 
 void SatirModeli::sort(int column, Qt::SortOrder order)

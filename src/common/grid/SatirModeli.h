@@ -6,12 +6,13 @@
 #include <QElapsedTimer>
 #include <QList>
 #include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTimer>
 #include <QVariant>
 #include <memory>
 #include <vector>
 
-namespace db { class SqlSorgu; }
+class QSqlQuery;
 
 namespace grid {
 
@@ -24,6 +25,9 @@ namespace grid {
 // A statement run on the same connection before the stream is read to its end makes the
 // driver drop the rest of the rows; the model then says so (eksikKaldi, yuklemeKesildi).
 // `baglantiyiSerbestBirak` reads every pending stream of a connection to its end first.
+//
+// Values are bound by name (:NAME) and written into the statement by the driver's own quoting,
+// which is what the driver sends for a prepared statement too; only a plain statement streams.
 //
 // Sorting a database-backed model runs the statement again with an ORDER BY on one of the
 // result's own column names; anything else is refused. A model filled in memory sorts in
@@ -51,6 +55,7 @@ public:
     // Read the rest of the result in the background after the first batch. Default on.
     void setArkaPlandaTamamla(bool acik) { m_arkaPlan = acik; }
     // Statement time-out while this result is read, in milliseconds; 0 keeps the connection's.
+    // The server counts the whole reading time of a streamed result, so large lists set one.
     void setZamanAsimi(int ms) { m_zamanAsimi = ms; }
     // A database-backed model sorts by running the statement again (default); off sorts the
     // loaded rows in memory.
@@ -108,9 +113,13 @@ signals:
 
 private:
     void calistir(const QString &sql);
-    // Reads up to `enCok` rows (or until `sureMs` passed, when > 0) into the columns and
-    // publishes them to the views. Answers the number of rows read.
+    // Reads up to `enCok` rows (or until `sureMs` passed, when > 0) into the columns.
+    // Answers the number of rows read.
     int oku(int enCok, int sureMs);
+    // Shows the rows read so far to the views. The background reading does this a few times
+    // a second only: every insertion costs the views time in proportion to the rows they
+    // already have.
+    void yayinla();
     void akisBitti(const QString &hata);
     void zamanAsiminiGeriAl();
     void arkaPlanAdimi();
@@ -119,12 +128,14 @@ private:
 
     std::vector<Alan> m_alanlar;
     std::vector<AlanDeposu> m_sutunlar;
+    int m_depolanan = 0;
     int m_yayinlanan = 0;
+    QElapsedTimer m_sonYayin;
 
     QSqlDatabase m_db;
     QString m_temelSql;
     QList<Baglama> m_baglar;
-    std::unique_ptr<db::SqlSorgu> m_sorgu;
+    std::unique_ptr<QSqlQuery> m_sorgu;
     bool m_islemIcinde = false;
     QString m_eskiZamanAsimi;
     bool m_eksik = false;
