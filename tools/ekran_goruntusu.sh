@@ -38,13 +38,17 @@ xvfb=$!
 sleep 1
 export DISPLAY=$display
 export HOME=$work   # a clean per-run window state
-(cd "$work" && ./bayiliste) &
+(cd "$work" && ./bayiliste >"$work/cikti.log" 2>&1) &
 app=$!
 sleep 4
 xdotool type --delay 30 "$code"
 xdotool key Tab
 xdotool type --delay 30 "$pass"
+# Enter moves to the next field (here the "Giriş" button); space presses it.
 xdotool key Return
-sleep 6
+sleep 0.3
+xdotool key space
+sleep "${EKRAN_BEKLE:-12}"   # login, settings and the first lists
 import -window root "$out"
+grep -v XDG_RUNTIME "$work/cikti.log" >&2 || true
 echo "ekran_goruntusu: $out ($kind $code)"

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/AlanBaglami.h"
+
 #include <QStringList>
 #include <QTabWidget>
 #include <QWidget>
@@ -27,6 +29,17 @@ public:
     void icerikKur(const QString &caption, QWidget *content);
 
     static QString hazirDegilMetni();
+
+    // After the login (and after a new login): the area keeps what it needs of the context.
+    virtual void hazirla(const AlanBaglami &baglam) { m_baglam = baglam; }
+    // The current customer changed (TProgramUser::MusteriYukle ran).
+    virtual void musteriDegisti() {}
+    // The customer's rights were loaded (after hazirla, at the end of the login).
+    virtual void yetkilerDegisti(const CariYetkileri &yetkiler) { m_baglam.yetkiler = yetkiler; }
+    const AlanBaglami &baglam() const { return m_baglam; }
+
+protected:
+    AlanBaglami m_baglam;
 
 private:
     QWidget *notSayfasi(QWidget *parent);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/AdimSirasi.h"
+#include "shell/AlanBaglami.h"
 #include "shell/AnaPencereIslemleri.h"
 #include "shell/RolKurallari.h"
 #include "shell/SirketAyarlari.h"
@@ -145,6 +146,10 @@ private:
     RolGirdisi rolGirdisi() const;
     void temsilciKutusunuDoldur();
     void ilkGosterimAdimlariniKur();
+    // Work areas after the login (TfrmListeMainAlanlar.cpp).
+    AlanBaglami alanBaglami() const;
+    void alanlariHazirla();
+    void alanYetkileriniBildir();
     void pencereyiKur();
     void calismaAlanlariniKur();
     void eylemleriKur();

@@ -170,7 +170,7 @@ void TfrmListeMain::ilkGosterimAdimlariniKur()
         if (TDataListeModul *dm = TDataListeModul::instance())
             dm->AppUserKontrol();
     });
-    m_firstShow.ekle(n[11]);
+    m_firstShow.ekleDevam(n[11], [this] { alanlariHazirla(); });
     m_firstShow.ekleDevam(n[12], [this] { m_timers.value(QStringLiteral("tmrTakipListesi"))->baslat(); });
     m_firstShow.ekle(n[13]);
     m_firstShow.ekleDevam(n[14], [this] {
@@ -192,6 +192,7 @@ void TfrmListeMain::ilkGosterimAdimlariniKur()
                 m_yetkiler = dm->YetkiYukle(m_user->CariKodu, m_user->TerninalNo);
                 m_yetkilerYuklendi = true;
                 rolKurallariniUygula(rolKurallari(rolGirdisi()));
+                alanYetkileriniBildir();
             }
             if (m_properties->FaturaKilit && m_user->Durumu == QLatin1String("B"))
                 MesajGoster(m_properties->FaturaMesaj, mtDikkat);
