@@ -213,6 +213,7 @@ void TfrmListeMain::pencereyiKur()
     menuleriKur();
     kucukAraclariKur();
     zamanlayicilariKur();
+    alanBaglantilariniKur();
 }
 
 void TfrmListeMain::calismaAlanlariniKur()

@@ -2,6 +2,7 @@
 
 #include "app/AdimSirasi.h"
 #include "shell/AlanBaglami.h"
+#include "shell/KolonDuzeni.h"
 #include "shell/AnaPencereIslemleri.h"
 #include "shell/RolKurallari.h"
 #include "shell/SirketAyarlari.h"
@@ -13,6 +14,7 @@
 #include <functional>
 #include <memory>
 
+class AramaSorgulamaSayfasi;
 class CalismaAlani;
 class KorunanZamanlayici;
 class QAction;
@@ -26,6 +28,7 @@ class QToolBar;
 class QToolButton;
 class TProperties;
 class TProgramUser;
+struct MusteriGorunumu;
 
 // The main window: the tool bar of work areas, the work areas themselves (one widget class per
 // area, in the folder of the subsystem that fills it), the customer-name bar, the status bar,
@@ -84,8 +87,6 @@ public:
     void musteriBilgisiGoster(const QStringList &panels, const QString &name);
     QString durumPaneli(int i) const;
 
-    // Grids register themselves so the presentation profile can reach their columns.
-    void kolonHedefiEkle(ProfilHedefi *target) { m_columnTargets << target; }
 
     // --- timers ------------------------------------------------------------------------------
     KorunanZamanlayici *zamanlayici(const QString &name) const { return m_timers.value(name); }
@@ -137,6 +138,10 @@ public:
 
     TProperties *properties() const { return m_properties.get(); }
 
+    // Reads the current user's column configuration and switches the columns of every grid of
+    // the window (at login and after the column dialog saved). Database errors propagate.
+    void GetGridValues();
+
 protected:
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
@@ -150,6 +155,15 @@ private:
     AlanBaglami alanBaglami() const;
     void alanlariHazirla();
     void alanYetkileriniBildir();
+    KolonAyarSahibi kolonAyarSahibi() const;
+    template <typename T>
+    T *alan(const QString &name) const;
+    template <typename F>
+    bool gridlerde(F &&f) const;
+    void alanBaglantilariniKur();
+    void aramaBaglantilariniKur();
+    void aramaAyarEtkileri(const AyarEtkileri &e);
+    void musteriGorunumuAlanlari(MusteriGorunumu &view);
     void pencereyiKur();
     void calismaAlanlariniKur();
     void eylemleriKur();
@@ -177,6 +191,7 @@ private:
     QButtonGroup *m_areaGroup = nullptr;
     QStackedWidget *m_pgcWorkArea = nullptr;
     QHash<QString, CalismaAlani *> m_areas;
+    AramaSorgulamaSayfasi *m_aramaSorgulama = nullptr;
     QHash<QString, QToolButton *> m_areaButtons;
     QLabel *m_pnlMusteriAdi = nullptr;
     QList<QLabel *> m_statusPanels;
@@ -184,7 +199,6 @@ private:
     QWidget *m_pnlDoviz = nullptr;
     QHash<QString, KorunanZamanlayici *> m_timers;
     QHash<QString, std::function<void()>> m_timerWork;
-    QList<ProfilHedefi *> m_columnTargets;
     QList<QThread *> m_workers;
     QList<std::function<void()>> m_shutdownWork;
     RolSonucu m_roles;

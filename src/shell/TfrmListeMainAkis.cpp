@@ -4,6 +4,7 @@
 #include "app/TFormArkaplan.h"
 #include "common/db/DbError.h"
 #include "common/db/SqlSorgu.h"
+#include "common/grid/VeriGrid.h"
 #include "config/MesajKapisi.h"
 #include "config/ModalYardimci.h"
 #include "config/Sistem.h"
@@ -76,6 +77,7 @@ void TfrmListeMain::olusturmaAdimlariniKur()
             musteriBilgisiGoster(panels, m_pnlMusteriAdi->text());
         };
         view.sepetSayfasiAktif = [this] { return aktifCalismaAlani() == QLatin1String("tabSepet"); };
+        musteriGorunumuAlanlari(view);
         musteriGorunumuKur(view);
         if (auto *b = findChild<QToolButton *>(QStringLiteral("btnSifreDegistir"))) {
             b->setEnabled(true);
@@ -172,7 +174,16 @@ void TfrmListeMain::ilkGosterimAdimlariniKur()
     });
     m_firstShow.ekleDevam(n[11], [this] { alanlariHazirla(); });
     m_firstShow.ekleDevam(n[12], [this] { m_timers.value(QStringLiteral("tmrTakipListesi"))->baslat(); });
-    m_firstShow.ekle(n[13]);
+    m_firstShow.ekleDevam(n[13], [this] {
+        if (!sirketBaglantisi().isOpen())
+            return;
+        try {
+            GetGridValues();
+        } catch (const db::DbError &e) {
+            // The grids keep their designed columns; the user can still work.
+            MesajGoster(QStringLiteral("Sütun ayarları okunamadı:\n%1").arg(e.mesaj()), mtUyari);
+        }
+    });
     m_firstShow.ekleDevam(n[14], [this] {
         if (m_properties)
             setWindowTitle(m_properties->Company);
@@ -323,6 +334,7 @@ void TfrmListeMain::ayarEtkileriniUygula(const AyarEtkileri &e, const TPropertie
     }
     if (e.yuruyenYazi)
         m_timers.value(QStringLiteral("tmrYuruyenYazi"))->baslat();
+    aramaAyarEtkileri(e);
 }
 
 void TfrmListeMain::rolKurallariniUygula(const RolSonucu &r)
@@ -437,45 +449,52 @@ void TfrmListeMain::gorunur(const QString &objectName, bool visible)
 // ---------------------------------------------------------------------------------------------
 // Presentation profile target
 
+// Grid columns: the first grid of the window that has the column takes the adjustment.
+template <typename F>
+bool TfrmListeMain::gridlerde(F &&f) const
+{
+    for (grid::VeriGrid *g : findChildren<grid::VeriGrid *>()) {
+        if (f(*g))
+            return true;
+    }
+    return false;
+}
+
 bool TfrmListeMain::kolonBaslik(const QString &k, const QString &v)
 {
-    for (ProfilHedefi *t : std::as_const(m_columnTargets)) if (t->kolonBaslik(k, v)) return true;
-    return false;
+    return gridlerde([&](grid::VeriGrid &g) { return g.kolonBaslik(k, v); });
 }
 bool TfrmListeMain::kolonGorunur(const QString &k, bool v)
 {
-    for (ProfilHedefi *t : std::as_const(m_columnTargets)) if (t->kolonGorunur(k, v)) return true;
-    return false;
+    return gridlerde([&](grid::VeriGrid &g) { return g.kolonGorunur(k, v); });
 }
 bool TfrmListeMain::kolonGenislik(const QString &k, int v)
 {
-    for (ProfilHedefi *t : std::as_const(m_columnTargets)) if (t->kolonGenislik(k, v)) return true;
-    return false;
+    return gridlerde([&](grid::VeriGrid &g) { return g.kolonGenislik(k, v); });
 }
 bool TfrmListeMain::kolonSira(const QString &k, int v)
 {
-    for (ProfilHedefi *t : std::as_const(m_columnTargets)) if (t->kolonSira(k, v)) return true;
-    return false;
+    return gridlerde([&](grid::VeriGrid &g) { return g.kolonSira(k, v); });
 }
 bool TfrmListeMain::kolonYanina(const QString &k, const QString &v)
 {
-    for (ProfilHedefi *t : std::as_const(m_columnTargets)) if (t->kolonYanina(k, v)) return true;
-    return false;
+    return gridlerde([&](grid::VeriGrid &g) { return g.kolonYanina(k, v); });
 }
 bool TfrmListeMain::kolonBagla(const QString &k, const QString &v)
 {
-    for (ProfilHedefi *t : std::as_const(m_columnTargets)) if (t->kolonBagla(k, v)) return true;
-    return false;
+    return gridlerde([&](grid::VeriGrid &g) { return g.kolonBagla(k, v); });
 }
 bool TfrmListeMain::kolonBicim(const QString &k, const QString &v)
 {
-    for (ProfilHedefi *t : std::as_const(m_columnTargets)) if (t->kolonBicim(k, v)) return true;
-    return false;
+    return gridlerde([&](grid::VeriGrid &g) { return g.kolonBicim(k, v); });
 }
+// A row style is every grid's.
 bool TfrmListeMain::stilYazi(const QString &s, int punto, bool kalin)
 {
-    for (ProfilHedefi *t : std::as_const(m_columnTargets)) if (t->stilYazi(s, punto, kalin)) return true;
-    return false;
+    bool bulundu = false;
+    for (grid::VeriGrid *g : findChildren<grid::VeriGrid *>())
+        bulundu = g->stilYazi(s, punto, kalin) || bulundu;
+    return bulundu;
 }
 
 bool TfrmListeMain::nesneBaslik(const QString &n, const QString &text)
