@@ -371,16 +371,7 @@ void TfrmListeMain::menuleriKur()
                                "mnCariSiparisBakiye", "mnUrunSepetMusteri"}) {
         arama->findChild<QAction *>(QString::fromLatin1(hidden))->setVisible(false);
     }
-    QMenu *sepet = menu(QStringLiteral("ppSepet"), {
-        {QStringLiteral("mnSatirSil"), QStringLiteral("Satır Sil")},
-        {QStringLiteral("mnMiktarDegistir"), QStringLiteral("Miktar Değiştir")},
-        {QStringLiteral("mnSepetExcel"), QStringLiteral("Excel'e Aktar")},
-        {QStringLiteral("mnSepetStokKoduKopyala"), QStringLiteral("Stok Kodu Kopyala")},
-        {QStringLiteral("mnFarkliCariyeAktar"), QStringLiteral("Seçili Ürünleri Farklı Cariye aktar")},
-    });
-    sepet->findChild<QAction *>(QStringLiteral("mnSepetStokKoduKopyala"))->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
-    sepet->findChild<QAction *>(QStringLiteral("mnSepetExcel"))->setVisible(false);
-    sepet->findChild<QAction *>(QStringLiteral("mnFarkliCariyeAktar"))->setVisible(false);
+    // The basket's menu ppSepet is the basket page's own.
     menu(QStringLiteral("ppTakipListesi"), {{QStringLiteral("mnTakipSatirSil"), QStringLiteral("Satır Sil")}});
     menu(QStringLiteral("ppSiparisBakiye"), {
         {QStringLiteral("mnSiparisBakiyeExcel"), QStringLiteral("Excel'e Aktar")},

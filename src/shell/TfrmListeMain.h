@@ -15,6 +15,10 @@
 #include <memory>
 
 class AramaSorgulamaSayfasi;
+class CariKartPaneli;
+class CariSecimi;
+class SevkiyatYeriSecici;
+class SiparisGonder;
 class CalismaAlani;
 class KorunanZamanlayici;
 class QAction;
@@ -162,7 +166,13 @@ private:
     bool gridlerde(F &&f) const;
     void alanBaglantilariniKur();
     void aramaBaglantilariniKur();
-    void aramaAyarEtkileri(const AyarEtkileri &e);
+    template <typename F>
+    void eylemBagla(const QString &actionName, F &&work);
+    void sepetBaglantilariniKur();
+    void cariBaglantilariniKur();
+    AdimSonucu zorunluCariSecimi();
+    void alanAyarEtkileri(const AyarEtkileri &e);
+    void alanRolKurallari(const RolSonucu &r);
     void musteriGorunumuAlanlari(MusteriGorunumu &view);
     void pencereyiKur();
     void calismaAlanlariniKur();
@@ -192,6 +202,10 @@ private:
     QStackedWidget *m_pgcWorkArea = nullptr;
     QHash<QString, CalismaAlani *> m_areas;
     AramaSorgulamaSayfasi *m_aramaSorgulama = nullptr;
+    CariSecimi *m_cariSecimi = nullptr;
+    CariKartPaneli *m_kartPaneli = nullptr;
+    SiparisGonder *m_siparisGonder = nullptr;
+    SevkiyatYeriSecici *m_sevkiyat = nullptr;
     QHash<QString, QToolButton *> m_areaButtons;
     QLabel *m_pnlMusteriAdi = nullptr;
     QList<QLabel *> m_statusPanels;

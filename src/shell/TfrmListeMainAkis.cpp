@@ -152,12 +152,12 @@ void TfrmListeMain::ilkGosterimAdimlariniKur()
         temsilciKutusunuDoldur();
         return AdimSonucu::Devam;
     });
-    // 7: a representative's mandatory customer choice comes with the customer directory.
-    m_firstShow.ekleDevam(n[6], [this] {
+    m_firstShow.ekle(n[6], [this] {
         if (m_user && m_user->KullaniciTipi == 0 && m_properties->CokluCari) {
             m_grupBirdenFazla = grupBirdenFazla(sirketBaglantisi(), m_user->AyniCari);
             rolKurallariniUygula(rolKurallari(rolGirdisi()));
         }
+        return zorunluCariSecimi();
     });
     m_firstShow.ekle(n[7], [this] {
         const ProgramAcikDurumu d = ProgramAktifMi(sirketBaglantisi(), m_user ? m_user->KullaniciTipi : 0);
@@ -334,7 +334,7 @@ void TfrmListeMain::ayarEtkileriniUygula(const AyarEtkileri &e, const TPropertie
     }
     if (e.yuruyenYazi)
         m_timers.value(QStringLiteral("tmrYuruyenYazi"))->baslat();
-    aramaAyarEtkileri(e);
+    alanAyarEtkileri(e);
 }
 
 void TfrmListeMain::rolKurallariniUygula(const RolSonucu &r)
@@ -360,6 +360,7 @@ void TfrmListeMain::rolKurallariniUygula(const RolSonucu &r)
         m->findChild<QAction *>(QStringLiteral("mnSepetExcel"))->setVisible(r.excelAramaSepet);
         m->findChild<QAction *>(QStringLiteral("mnFarkliCariyeAktar"))->setVisible(r.farkliCariyeAktar);
     }
+    alanRolKurallari(r);
     CalismaAlani *finans = m_areas.value(QStringLiteral("tabFinans"));
     finans->icSayfaGorunur(QStringLiteral("Cari Hareket"), r.tabCariHareket);
     finans->icSayfaGorunur(QStringLiteral("Beklemedeki Evrak Listesi"), r.tabEvrakListesi);

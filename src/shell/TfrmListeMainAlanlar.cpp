@@ -2,6 +2,8 @@
 // connections between the areas (search → basket → order, customer changes).
 #include "shell/TfrmListeMain.h"
 
+#include "common/db/DbError.h"
+#include "config/MesajKapisi.h"
 #include "config/TProperties.h"
 #include "session/TDataListeModul.h"
 #include "session/TProgramUser.h"
@@ -10,9 +12,20 @@
 #include "catalog/AramaSonucGridi.h"
 #include "catalog/AramaSorgulamaSayfasi.h"
 #include "shell/GorunumDegistirici.h"
+#include "orders/CariKartPaneli.h"
+#include "orders/CariSecimi.h"
+#include "orders/SepetAlani.h"
+#include "orders/SevkiyatYeriSecici.h"
+#include "orders/SiparisEkle.h"
+#include "orders/SiparisGonder.h"
+
+#include <QGroupBox>
+#include <QLayout>
+#include <QTextEdit>
 
 #include <QAction>
 #include <QMenu>
+#include <QToolButton>
 #include "shell/KolonDuzeni.h"
 
 #include "common/grid/VeriGrid.h"
@@ -37,8 +50,9 @@ void TfrmListeMain::alanlariHazirla()
     const AlanBaglami b = alanBaglami();
     for (CalismaAlani *area : std::as_const(m_areas))
         area->hazirla(b);
-    if (m_aramaSorgulama)
-        m_aramaSorgulama->hazirla(b);
+    m_aramaSorgulama->hazirla(b);
+    m_cariSecimi->hazirla(b);
+    m_kartPaneli->hazirla(b);
 }
 
 void TfrmListeMain::alanYetkileriniBildir()
@@ -83,18 +97,28 @@ T *TfrmListeMain::alan(const QString &name) const
 void TfrmListeMain::alanBaglantilariniKur()
 {
     aramaBaglantilariniKur();
+    sepetBaglantilariniKur();
+    cariBaglantilariniKur();
+}
+
+// An action of the window made to run `work` (actions start disabled until their feature
+// connects them).
+template <typename F>
+void TfrmListeMain::eylemBagla(const QString &actionName, F &&work)
+{
+    QAction *a = findChild<QAction *>(actionName);
+    a->setEnabled(true);
+    connect(a, &QAction::triggered, this, std::forward<F>(work));
 }
 
 void TfrmListeMain::aramaBaglantilariniKur()
 {
     AramaAlani *arama = alan<AramaAlani>(QStringLiteral("tabArama"));
-    auto baglaEtkin = [this](const QString &actionName, auto work) {
-        QAction *a = findChild<QAction *>(actionName);
-        a->setEnabled(true);
-        connect(a, &QAction::triggered, this, work);
-    };
-    baglaEtkin(QStringLiteral("actTemizle"), [arama] { arama->temizle(); });
-    baglaEtkin(QStringLiteral("ackHizliArama"), [arama] { arama->hizliAramayaOdaklan(); });
+    eylemBagla(QStringLiteral("actTemizle"), [arama] { arama->temizle(); });
+    eylemBagla(QStringLiteral("ackHizliArama"), [arama] { arama->hizliAramayaOdaklan(); });
+    // Enter or a double click on a result: the one add operation.
+    connect(arama, &AramaAlani::urunEkleIstendi, this,
+            [this](const QString &stokKodu) { SiparisEkle(alanBaglami(), stokKodu, skListe, this); });
     connect(arama, &AramaAlani::aramaSayfasiIstendi, this, [this] { calismaAlaniAc(QStringLiteral("tabArama")); });
     connect(arama, &AramaAlani::kolonDuzeniDegisti, this, [this] { GetGridValues(); });
     arama->menuBagla(findChild<QMenu *>(QStringLiteral("pmArama")));
@@ -105,13 +129,111 @@ void TfrmListeMain::aramaBaglantilariniKur()
     m_aramaSorgulama = sorgulama;
 }
 
-// The settings row's effects on the search list (step "Şirket ayarları").
-void TfrmListeMain::aramaAyarEtkileri(const AyarEtkileri &e)
+void TfrmListeMain::sepetBaglantilariniKur()
+{
+    SepetAlani *sepet = alan<SepetAlani>(QStringLiteral("tabSepet"));
+    sepetKontroluKur([sepet] { return sepet->sepetteSatirVar(); });
+
+    m_sevkiyat = new SevkiyatYeriSecici;
+    sepet->sevkiyatYeriGrubu()->layout()->addWidget(m_sevkiyat);
+
+    m_siparisGonder = new SiparisGonder(this);
+    SiparisSepeti s;
+    s.tumSepet = [sepet] { return sepet->tumSepet(); };
+    s.notlar = [sepet] { return sepet->siparisNotu(); };
+    s.sevkiyatYeri = [this] { return m_sevkiyat->secili(); };
+    s.notlariTemizle = [sepet] { sepet->notAlani()->clear(); };
+    s.sepetiYenile = [sepet] { sepet->sepetiYenile(); };
+    m_siparisGonder->sepetKur(s);
+    connect(sepet, &SepetAlani::siparisGonderIstendi, this, [this] { m_siparisGonder->calistir(alanBaglami(), this); });
+}
+
+void TfrmListeMain::cariBaglantilariniKur()
+{
+    AramaAlani *arama = alan<AramaAlani>(QStringLiteral("tabArama"));
+    SepetAlani *sepet = alan<SepetAlani>(QStringLiteral("tabSepet"));
+    m_cariSecimi = new CariSecimi(this);
+    CariSecimKancalari k;
+    k.aramaKriterleriniTemizle = [arama] { arama->temizle(); };
+    m_cariSecimi->kancalariKur(k);
+    // The search and the basket follow a new customer through MusteriYukle's own refresh.
+    connect(m_cariSecimi, &CariSecimi::musteriDegisti, this, [this] {
+        for (CalismaAlani *area : std::as_const(m_areas)) {
+            if (area->objectName() != QLatin1String("tabArama") && area->objectName() != QLatin1String("tabSepet"))
+                area->musteriDegisti();
+        }
+    });
+    connect(m_cariSecimi, &CariSecimi::sepetYenilenmeli, sepet, &SepetAlani::sepetiYenile);
+
+    // ackCariSecim is enabled and shown by the role rules.
+    connect(findChild<QAction *>(QStringLiteral("ackCariSecim")), &QAction::triggered, this,
+            [this] { m_cariSecimi->ackCariSecim(this); });
+    eylemBagla(QStringLiteral("ackSepetSecim"), [this] { m_cariSecimi->ackSepetSecim(this); });
+    eylemBagla(QStringLiteral("ackTumSepetSecim"), [this] { m_cariSecimi->ackTumSepetSecim(this); });
+    eylemBagla(QStringLiteral("ackMusteriSepetSecim"), [this] { m_cariSecimi->ackMusteriSepetSecim(this); });
+    eylemBagla(QStringLiteral("actMusteriBilgileri"), [this] { m_cariSecimi->musteriBilgileri(this); });
+    for (const char *dugme : {"btnMusteriBilgileri", "btnCariRehber"}) {
+        QToolButton *b = findChild<QToolButton *>(QString::fromLatin1(dugme));
+        b->setEnabled(true);
+        const bool bilgi = qstrcmp(dugme, "btnMusteriBilgileri") == 0;
+        connect(b, &QToolButton::clicked, this, [this, bilgi] {
+            if (bilgi)
+                m_cariSecimi->musteriBilgileri(this);
+            else
+                m_cariSecimi->ackCariSecim(this);
+        });
+    }
+    QAction *aktar = sepet->farkliCariyeAktarEylemi();
+    aktar->setEnabled(true);
+    connect(aktar, &QAction::triggered, this, [this, sepet] {
+        m_cariSecimi->sepetSatirlariniAktar(sepet->tumSepet(), sepet->satirSayisi() > 0, this);
+    });
+
+    // The quick customer panel on the basket page.
+    m_kartPaneli = new CariKartPaneli;
+    m_kartPaneli->setVisible(false);
+    sepet->solPanelYeri()->layout()->addWidget(m_kartPaneli);
+    connect(m_kartPaneli, &CariKartPaneli::cariSecildi, this,
+            [this](const QString &kod) { m_cariSecimi->musteriDegistir(kod); });
+}
+
+// The mandatory customer choice of a representative (step "Müşteri seçimi"): without a
+// customer the program ends.
+AdimSonucu TfrmListeMain::zorunluCariSecimi()
+{
+    m_cariSecimi->hazirla(alanBaglami());
+    return m_cariSecimi->zorunluCariSecimi(this) == ZorunluCariSonucu::Secilmedi ? programiBitir()
+                                                                                  : AdimSonucu::Devam;
+}
+
+// The settings row's effects on the search list and the basket (step "Şirket ayarları").
+void TfrmListeMain::alanAyarEtkileri(const AyarEtkileri &e)
 {
     AramaAlani *arama = alan<AramaAlani>(QStringLiteral("tabArama"));
     arama->sonucGridi()->satirRenkleriAyarla(e.renk1, e.renk2, e.renk3);
     if (e.katalogGorunum)
         arama->gorunumDegistirici()->katalogGorunumuneGec();
+
+    SepetAlani *sepet = alan<SepetAlani>(QStringLiteral("tabSepet"));
+    grid::GridRenkleri r = sepet->sepetGridi()->model()->renkler();
+    r.renk1 = e.renk1;
+    r.renk2 = e.renk2;
+    r.renk3 = e.renk3;
+    sepet->sepetGridi()->renkleriAyarla(r);
+    sepet->karsilanabilirGoster(e.karsilanabilirToplamlar);
+    sepet->sevkiyatYeriGrubu()->setVisible(e.cokluSube);
+    try {
+        m_sevkiyat->doldur(sevkiyatYerleriOku(alanBaglami().db, e.cokluSube));
+    } catch (const db::DbError &err) {
+        MesajGoster(QStringLiteral("Sevkiyat yerleri okunamadı:\n%1").arg(err.mesaj()), mtUyari);
+    }
+}
+
+// The role rules' part on the basket page.
+void TfrmListeMain::alanRolKurallari(const RolSonucu &r)
+{
+    if (m_kartPaneli)
+        m_kartPaneli->setVisible(r.hizliCariPaneli);
 }
 
 // What a change of customer refreshes on the search list.
@@ -121,4 +243,6 @@ void TfrmListeMain::musteriGorunumuAlanlari(MusteriGorunumu &view)
     view.aramaKriteriVar = [arama] { return arama->aramaKriteriVar(); };
     view.aramayiYenile = [arama] { arama->bul(); };
     view.sonuclariTemizle = [arama] { arama->temizle(); };
+    SepetAlani *sepet = alan<SepetAlani>(QStringLiteral("tabSepet"));
+    view.sepetiYenile = [sepet] { sepet->sepetiYenile(); };
 }

@@ -1,0 +1,224 @@
+#include "orders/CariKartPaneli.h"
+
+#include "common/db/HataMetni.h"
+#include "common/db/SqlSorgu.h"
+#include "common/grid/SatirModeli.h"
+#include "common/grid/SayiBicimi.h"
+#include "config/MesajKapisi.h"
+#include "config/TProperties.h"
+#include "orders/CariSecimi.h"
+#include "session/TProgramUser.h"
+
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QListView>
+#include <QPainter>
+#include <QPushButton>
+#include <QStyledItemDelegate>
+#include <QVBoxLayout>
+
+namespace {
+
+struct KartSatiri {
+    QString baslik;
+    QString alan;
+    bool para;
+};
+
+const QList<KartSatiri> &kartSatirlari()
+{
+    static const QList<KartSatiri> s{{QStringLiteral("Cari Kod"), QStringLiteral("CARI_KOD"), false},
+                                     {QStringLiteral("Cari İsim"), QStringLiteral("CARI_ISIM"), false},
+                                     {QStringLiteral("Koşul Kodu"), QStringLiteral("Kosul_Kodu"), false},
+                                     {QStringLiteral("Bakiye"), QStringLiteral("BAKIYE"), true},
+                                     {QStringLiteral("Vadesi Geçmiş"), QStringLiteral("GECIKME"), true}};
+    return s;
+}
+
+// One card per customer: caption and value per row; rows whose column the result lacks
+// are left out.
+class KartDelegesi : public QStyledItemDelegate {
+public:
+    KartDelegesi(grid::SatirModeli *satirlar, QObject *parent) : QStyledItemDelegate(parent), m_satirlar(satirlar) {}
+
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &) const override
+    {
+        const int satir = option.fontMetrics.height() + 2;
+        return {option.rect.width() > 0 ? option.rect.width() : 200, satir * gorunenSatirSayisi() + 10};
+    }
+
+    void paint(QPainter *p, const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        p->save();
+        const QRect kart = option.rect.adjusted(2, 2, -2, -2);
+        const bool secili = option.state & QStyle::State_Selected;
+        p->fillRect(kart, secili ? option.palette.highlight() : option.palette.base());
+        p->setPen(option.palette.mid().color());
+        p->drawRect(kart);
+        const int yukseklik = option.fontMetrics.height() + 2;
+        const int baslikGenisligi = 90;
+        int y = kart.top() + 4;
+        const grid::SayiBicimi para(QStringLiteral(",0.00;-,0.00"));
+        for (const KartSatiri &s : kartSatirlari()) {
+            const int alan = m_satirlar->alanIndeksi(s.alan);
+            if (alan < 0)
+                continue;
+            const QString deger = s.para && !m_satirlar->bos(index.row(), alan)
+                                      ? para.bicimle(m_satirlar->sayi(index.row(), alan))
+                                      : m_satirlar->metin(index.row(), alan);
+            p->setPen(secili ? option.palette.highlightedText().color() : option.palette.text().color());
+            QFont f = option.font;
+            f.setBold(true);
+            p->setFont(f);
+            p->drawText(QRect(kart.left() + 4, y, baslikGenisligi, yukseklik), Qt::AlignVCenter, s.baslik);
+            p->setFont(option.font);
+            const QRect degerAlani(kart.left() + 8 + baslikGenisligi, y, kart.width() - baslikGenisligi - 12, yukseklik);
+            p->drawText(degerAlani, Qt::AlignVCenter,
+                        option.fontMetrics.elidedText(deger, Qt::ElideRight, degerAlani.width()));
+            y += yukseklik;
+        }
+        p->restore();
+    }
+
+private:
+    int gorunenSatirSayisi() const
+    {
+        int n = 0;
+        for (const KartSatiri &s : kartSatirlari())
+            if (m_satirlar->alanIndeksi(s.alan) >= 0 || m_satirlar->alanSayisi() == 0)
+                ++n;
+        return n;
+    }
+
+    grid::SatirModeli *m_satirlar;
+};
+
+} // namespace
+
+CariKartPaneli::CariKartPaneli(QWidget *parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("pnlCari"));
+    m_satirlar = new grid::SatirModeli(this);
+    m_liste = new QListView(this);
+    m_liste->setObjectName(QStringLiteral("lstCariKart"));
+    m_liste->setModel(m_satirlar);
+    m_liste->setItemDelegate(new KartDelegesi(m_satirlar, m_liste));
+    m_liste->setUniformItemSizes(true);
+    m_liste->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    connect(m_liste, &QListView::doubleClicked, this, [this](const QModelIndex &i) {
+        const int alan = m_satirlar->alanIndeksi(QStringLiteral("CARI_KOD"));
+        if (i.isValid() && alan >= 0)
+            emit cariSecildi(m_satirlar->metin(i.row(), alan));
+    });
+
+    btnTumu = new QPushButton(QStringLiteral("Tümü"), this);
+    btnSepet = new QPushButton(QStringLiteral("Sepet"), this);
+    btnOnline = new QPushButton(QStringLiteral("Online"), this);
+    btnAra = new QPushButton(QStringLiteral("Ara"), this);
+    edtAra = new QLineEdit(this);
+    edtAra->setObjectName(QStringLiteral("edtCariAra"));
+    connect(btnTumu, &QPushButton::clicked, this, &CariKartPaneli::tumu);
+    connect(btnSepet, &QPushButton::clicked, this, &CariKartPaneli::sepet);
+    connect(btnOnline, &QPushButton::clicked, this, &CariKartPaneli::online);
+    connect(btnAra, &QPushButton::clicked, this, &CariKartPaneli::ara);
+    connect(edtAra, &QLineEdit::returnPressed, this, &CariKartPaneli::ara);
+
+    auto *modlar = new QHBoxLayout;
+    modlar->addWidget(btnTumu);
+    modlar->addWidget(btnSepet);
+    modlar->addWidget(btnOnline);
+    auto *arama = new QHBoxLayout;
+    arama->addWidget(edtAra, 1);
+    arama->addWidget(btnAra);
+    auto *yerlesim = new QVBoxLayout(this);
+    yerlesim->setContentsMargins(2, 2, 2, 2);
+    yerlesim->addLayout(modlar);
+    yerlesim->addLayout(arama);
+    yerlesim->addWidget(m_liste, 1);
+}
+
+void CariKartPaneli::hazirla(const AlanBaglami &baglam)
+{
+    m_baglam = baglam;
+    m_gecikme = -1;
+}
+
+RehberSorgusu CariKartPaneli::sorgu(Mod mod, const QString &aranan, bool gecikme, int vadeGun,
+                                    const QList<RehberKisiti> &kisitlar)
+{
+    RehberSorgusu s;
+    s.sql = QStringLiteral("SELECT CARI_KOD,CARI_ISIM,KOSUL_KODU,BAKIYE");
+    if (gecikme) {
+        s.sql += QStringLiteral(",af_YaslandirmaToplami(CARI_KOD,BAKIYE,:VADE,720) as GECIKME");
+        s.baglar.append({QStringLiteral("VADE"), vadeGun});
+    }
+    s.sql += QStringLiteral(" from VW_CARIBAKIYE WHERE 1=1");
+    switch (mod) {
+    case Mod::Tumu:
+        break;
+    case Mod::Sepet:
+        s.sql += QStringLiteral(" AND CARI_KOD IN (SELECT CARI_KODU FROM TB_SEPET)");
+        break;
+    case Mod::Online:
+        s.sql += QStringLiteral(" AND CARI_KOD IN (SELECT CARI_KOD FROM VW_ONLINE_CARI)");
+        break;
+    case Mod::Arama:
+        s.sql += QStringLiteral(" AND af_EngChange(concat(CARI_KOD, CARI_ISIM),'') LIKE af_EngChange(:ARA,'') ESCAPE '\\'");
+        s.baglar.append({QStringLiteral("ARA"), likeKalibi(aranan)});
+        break;
+    }
+    s.sql += kisitSatirlari(kisitlar, s.baglar);
+    s.sql += QStringLiteral(" ORDER BY CARI_KOD");
+    return s;
+}
+
+bool CariKartPaneli::gecikmeVar()
+{
+    if (m_gecikme < 0) {
+        db::SqlSorgu q(m_baglam.db, QStringLiteral(
+            "select exists (select 1 from pg_catalog.pg_proc p join pg_catalog.pg_namespace n on n.oid = p.pronamespace "
+            "where n.nspname = 'sirket' and p.proname = 'af_yaslandirmatoplami') as var"));
+        q.ac();
+        m_gecikme = q.mantiksal(QStringLiteral("var")) ? 1 : 0;
+    }
+    return m_gecikme == 1;
+}
+
+void CariKartPaneli::yenile()
+{
+    if (!m_baglam.kullanici || !m_baglam.ayarlar || !m_baglam.ayarlar->SepetRehber_HizliCari)
+        return;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    try {
+        const RehberSorgusu s = sorgu(m_mod, m_aranan, gecikmeVar(), m_baglam.ayarlar->Vade_GecmisGun,
+                                      CariSecimi::plasiyerKisitlari(*m_baglam.kullanici));
+        m_satirlar->ac(m_baglam.db, s.sql, s.baglar);
+    } catch (const db::DbError &e) {
+        QApplication::restoreOverrideCursor();
+        MesajGoster(QStringLiteral("Hata : ") + db::hataMetni(e), mtUyari);
+        return;
+    }
+    QApplication::restoreOverrideCursor();
+}
+
+void CariKartPaneli::modAyarla(Mod mod)
+{
+    if (!m_baglam.ayarlar || !m_baglam.ayarlar->SepetRehber_HizliCari)
+        return;
+    m_mod = mod;
+    yenile();
+}
+
+void CariKartPaneli::tumu() { modAyarla(Mod::Tumu); }
+void CariKartPaneli::sepet() { modAyarla(Mod::Sepet); }
+void CariKartPaneli::online() { modAyarla(Mod::Online); }
+
+void CariKartPaneli::ara()
+{
+    const QString metin = edtAra->text();
+    if (metin.isEmpty() || !m_baglam.ayarlar || !m_baglam.ayarlar->SepetRehber_HizliCari)
+        return;
+    m_aranan = metin;
+    modAyarla(Mod::Arama);
+}

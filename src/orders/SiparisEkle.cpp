@@ -1,0 +1,130 @@
+#include "orders/SiparisEkle.h"
+
+#include "common/db/DbError.h"
+#include "config/MesajKapisi.h"
+#include "config/ModalYardimci.h"
+#include "config/TProperties.h"
+#include "orders/SepetDeposu.h"
+#include "orders/TfrmSiparisEkle.h"
+#include "session/TProgramUser.h"
+#include "shell/AlanBaglami.h"
+#include "shell/KolonDuzeni.h"
+
+namespace {
+
+std::function<AramaKolonGorunumu()> &aramaKolonKaynagi()
+{
+    static std::function<AramaKolonGorunumu()> kaynak;
+    return kaynak;
+}
+
+ResimGosterici &resimGostericisi()
+{
+    static ResimGosterici gosterici;
+    return gosterici;
+}
+
+// The search grid's columns for this user: from the main window when it answers, else from
+// the user's column configuration.
+AramaKolonGorunumu kolonlar(const AlanBaglami &b)
+{
+    if (aramaKolonKaynagi())
+        return aramaKolonKaynagi()();
+    KolonAyarSahibi sahip;
+    sahip.kullaniciTipi = b.kullanici->KullaniciTipi;
+    sahip.cariKodu = b.kullanici->CariKodu;
+    sahip.girisKodu = b.kullanici->KullaniciKodu;
+    KolonDuzeniAyarlari ayar;
+    if (b.ayarlar) {
+        ayar.stokDurum = b.ayarlar->StokDurum;
+        ayar.puanUygulamasi = b.ayarlar->PuanUygulamasi;
+        ayar.puanDeger = b.ayarlar->PuanDeger;
+    }
+    return aramaKolonGorunumu(kolonKararlari(KolonAyarDeposu::oku(b.db, sahip), ayar), b.ayarlar);
+}
+
+} // namespace
+
+AramaKolonGorunumu aramaKolonGorunumu(const KolonKararlari &k, const TProperties *ayarlar)
+{
+    auto arama = [](const char *ad) { return QStringLiteral("grdAramaView") + QString::fromLatin1(ad); };
+    AramaKolonGorunumu g;
+    g.listeFiyati = k.gorunur(arama("ListeFiat"));
+    g.netFiyat = k.gorunur(arama("NetMaliyet"));
+    g.kdvliNetFiyat = k.gorunur(arama("KdvNetMaliyet"));
+    g.depo2 = k.gorunur(arama("StokDurum1")) || k.gorunur(arama("Bakiye1"));
+    g.depo3 = k.gorunur(arama("StokDurum2")) || k.gorunur(arama("Bakiye2"));
+    g.fabrika = k.gorunur(arama("TedarikciDurum"));
+    if (ayarlar) {
+        const QString basliklar[3] = {ayarlar->StokDurumCaption, ayarlar->StokDurumCaption1, ayarlar->StokDurumCaption2};
+        for (int i = 0; i < 3; ++i) {
+            if (!basliklar[i].isEmpty())
+                g.depoBasliklari[i] = basliklar[i];
+        }
+    }
+    return g;
+}
+
+void aramaKolonKaynagiKur(std::function<AramaKolonGorunumu()> kaynak) { aramaKolonKaynagi() = std::move(kaynak); }
+
+void resimGostericiKur(ResimGosterici gosterici) { resimGostericisi() = std::move(gosterici); }
+const ResimGosterici &resimGosterici() { return resimGostericisi(); }
+
+SepetBildirimi *SepetBildirimi::instance()
+{
+    static SepetBildirimi bildirim;
+    return &bildirim;
+}
+
+bool SiparisEkle(const AlanBaglami &baglam, const QString &stokKodu, int kaynak, QWidget *parent)
+{
+    if (!baglam.kullanici || stokKodu.trimmed().isEmpty())
+        return false;
+    const TProgramUser &u = *baglam.kullanici;
+    const SepetDeposu depo(baglam.db);
+    try {
+        // A fresh record each time: nothing of the previous product can leak into this one.
+        std::optional<TStokBilgi> bilgi = depo.stokBilgisi(stokKodu, u.CariKodu);
+        if (!bilgi) {
+            MesajGoster(QStringLiteral("Ürün bulunamadı: ") + stokKodu, mtDikkat);
+            return false;
+        }
+        bilgi->GonderimYeri = siparisKaynagiMetni(kaynak);
+        if (!bilgi->Uyari.isEmpty() && !OnayAl(bilgi->Uyari))
+            return false;
+        if (baglam.ayarlar && baglam.ayarlar->SiparisUyarisi) {
+            const double bekleyen = depo.bekleyenSiparis(stokKodu, u.CariKodu);
+            if (bekleyen > 0
+                && !OnayAl(QStringLiteral("Bu stok daha önce sipariş geçilmiş ve bakiyede ") + SiparisEkleKurallari::sayi(bekleyen)
+                           + QStringLiteral(" adet bulunmakta. Tekrar sipariş geçmek istiyormusunuz...")))
+                return false;
+        }
+        if (bilgi->ListeFiat == 0) {
+            MesajGoster(QStringLiteral("Fiyatı Sıfır olan ürün sipariş geçilemez. Bilgi almak için Telefonla arayınız."),
+                        mtDikkat);
+            return false;
+        }
+        if (const std::optional<SepetSatiri> satir = depo.sepetSatiri(stokKodu, u.CariKodu)) {
+            bilgi->Yeni = false;
+            if (kaynak == skListe)
+                MesajGoster(QStringLiteral("Bu ürün ") + satir->kayitId + QStringLiteral(" kullanıcı tarafından ")
+                                + SiparisEkleKurallari::sayi(satir->miktar)
+                                + QStringLiteral(" adet eklenmiş değiştirmek üzeresiniz.."),
+                            mtDikkat);
+            bilgi->SiparisMiktar = satir->miktar;
+            bilgi->CepIsk = satir->cepIsk;
+            bilgi->KayitNumarasi = satir->inckeyno;
+            bilgi->SatirNot = satir->spNot;
+            bilgi->OzelFiyat = satir->ozelFiyat;
+        }
+        TfrmSiparisEkle dialog(baglam, *bilgi, kolonlar(baglam), parent ? parent : anaPencere());
+        ModalCalistir(dialog);
+        if (!dialog.yazildi())
+            return false;
+    } catch (const db::DbError &e) {
+        MesajGoster(QStringLiteral("Hata : ") + e.mesaj(), mtUyari);
+        return false;
+    }
+    SepetBildirimi::instance()->bildir(u.CariKodu);
+    return true;
+}

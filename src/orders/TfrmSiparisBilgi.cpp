@@ -1,0 +1,145 @@
+#include "orders/TfrmSiparisBilgi.h"
+
+#include "common/db/SqlSorgu.h"
+#include "config/MesajKapisi.h"
+#include "config/ModalYardimci.h"
+
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStandardItemModel>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace {
+enum Kolon { SevkTipi = 0, Aciklama = 1, Detay = 2 };
+}
+
+TfrmSiparisBilgi::TfrmSiparisBilgi(const QSqlDatabase &db, const QString &cariKodu, bool temsilci, bool bakiyeTakibi,
+                                   QWidget *parent)
+    : QDialog(parent), m_db(db), m_cariKodu(cariKodu), m_temsilci(temsilci), m_bakiyeTakibi(bakiyeTakibi)
+{
+    setObjectName(QStringLiteral("TfrmSiparisBilgi"));
+    setWindowTitle(QStringLiteral("Sipariş Bilgi"));
+
+    m_tipler = new QStandardItemModel(0, 3, this);
+    m_tipler->setHorizontalHeaderLabels({QStringLiteral("Sevk Tipi"), QStringLiteral("Açıklama"), QStringLiteral("Detay")});
+    cmbSevkTipi = new QComboBox(this);
+    cmbSevkTipi->setObjectName(QStringLiteral("cmbSevkTipi"));
+    cmbSevkTipi->setModel(m_tipler);
+    cmbSevkTipi->setModelColumn(SevkTipi);
+    cmbSevkTipi->setMaxVisibleItems(20);
+    auto *liste = new QTableView(cmbSevkTipi);
+    liste->setSelectionBehavior(QAbstractItemView::SelectRows);
+    liste->verticalHeader()->hide();
+    liste->horizontalHeader()->setStretchLastSection(true);
+    liste->setMinimumWidth(420);
+    cmbSevkTipi->setView(liste);
+    connect(cmbSevkTipi, &QComboBox::currentIndexChanged, this, &TfrmSiparisBilgi::secimDegisti);
+
+    edtSonSiparis = new QLineEdit(this);
+    edtAciklama = new QLineEdit(this);
+    edtSonSiparis->setReadOnly(true);
+    edtAciklama->setReadOnly(true);
+    auto *sevk = new QGroupBox(QStringLiteral("Sevkiyat Şekli"), this);
+    auto *sevkForm = new QFormLayout(sevk);
+    sevkForm->addRow(QStringLiteral("Sevk Tipi"), cmbSevkTipi);
+    sevkForm->addRow(QStringLiteral("Son sipariş"), edtSonSiparis);
+    sevkForm->addRow(QStringLiteral("Açıklama"), edtAciklama);
+
+    grpBakiyeTakibi = new QGroupBox(QStringLiteral("Bakiye Takibi"), this);
+    rbBakiyeVar = new QRadioButton(QStringLiteral("BAKİYE TAKİBİ VAR"), grpBakiyeTakibi);
+    rbBakiyeYok = new QRadioButton(QStringLiteral("BAKİYE TAKİBİ YAPILMASIN"), grpBakiyeTakibi);
+    rbBakiyeVar->setChecked(true);
+    auto *bakiye = new QVBoxLayout(grpBakiyeTakibi);
+    bakiye->addWidget(rbBakiyeVar);
+    bakiye->addWidget(rbBakiyeYok);
+    grpBakiyeTakibi->setVisible(bakiyeTakibi);
+
+    btnTamam = new QPushButton(QStringLiteral("Tamam"), this);
+    btnTamam->setDefault(true);
+    connect(btnTamam, &QPushButton::clicked, this, &TfrmSiparisBilgi::Tamam);
+    auto *butonlar = new QHBoxLayout;
+    butonlar->addStretch();
+    butonlar->addWidget(btnTamam);
+
+    auto *yerlesim = new QVBoxLayout(this);
+    yerlesim->addWidget(sevk);
+    yerlesim->addWidget(grpBakiyeTakibi);
+    yerlesim->addLayout(butonlar);
+    resize(440, sizeHint().height());
+}
+
+std::optional<SiparisBilgisi> TfrmSiparisBilgi::sor(const QSqlDatabase &db, const QString &cariKodu, bool temsilci,
+                                                    bool bakiyeTakibi, QWidget *parent)
+{
+    TfrmSiparisBilgi pencere(db, cariKodu, temsilci, bakiyeTakibi, parent);
+    pencere.yukle();
+    if (ModalCalistir(pencere) != QDialog::Accepted)
+        return std::nullopt;
+    return pencere.bilgi();
+}
+
+void TfrmSiparisBilgi::yukle()
+{
+    m_yuklendi = true;
+    db::SqlSorgu q = db::SqlSorgu::prosedur(m_db, QStringLiteral("EXEC ap_CariSepetSevkTipiGetir :CARIKOD,:TIP"));
+    q.bagla(QStringLiteral("CARIKOD"), m_cariKodu).bagla(QStringLiteral("TIP"), m_temsilci);
+    q.ac();
+    m_tipler->removeRows(0, m_tipler->rowCount());
+    while (q.sonraki()) {
+        QList<QStandardItem *> satir;
+        for (const char *alan : {"SEVK_TIPI", "SEVK_ACIKLAMA", "SEVK_DETAY"}) {
+            auto *hucre = new QStandardItem(q.metin(QString::fromLatin1(alan)));
+            hucre->setEditable(false);
+            satir << hucre;
+        }
+        m_tipler->appendRow(satir);
+    }
+    // Without shipping types the type is typed.
+    const bool satirVar = m_tipler->rowCount() > 0;
+    cmbSevkTipi->setEditable(!satirVar);
+    cmbSevkTipi->setCurrentIndex(satirVar ? 0 : -1);
+    if (!satirVar)
+        cmbSevkTipi->setEditText(QString());
+    secimDegisti(cmbSevkTipi->currentIndex());
+}
+
+void TfrmSiparisBilgi::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    if (!m_yuklendi)
+        yukle();
+}
+
+void TfrmSiparisBilgi::secimDegisti(int satir)
+{
+    const bool gecerli = satir >= 0 && satir < m_tipler->rowCount();
+    edtSonSiparis->setText(gecerli ? m_tipler->item(satir, Detay)->text() : QString());
+    edtAciklama->setText(gecerli ? m_tipler->item(satir, Aciklama)->text() : QString());
+}
+
+void TfrmSiparisBilgi::Tamam()
+{
+    const bool satirVar = m_tipler->rowCount() > 0;
+    const bool secilmedi = satirVar ? cmbSevkTipi->currentIndex() <= 0 : cmbSevkTipi->currentText().trimmed().isEmpty();
+    if (secilmedi) {
+        MesajGoster(QStringLiteral("Lüften Sevk Şeklini seçiniz..."), mtDikkat);
+        return;
+    }
+    accept();
+}
+
+SiparisBilgisi TfrmSiparisBilgi::bilgi() const
+{
+    SiparisBilgisi b;
+    b.sevkFirma = cmbSevkTipi->currentText().trimmed();
+    if (m_bakiyeTakibi)
+        b.sevkTipi = rbBakiyeYok->isChecked() ? QStringLiteral("BYOK") : QStringLiteral("BVAR");
+    return b;
+}
