@@ -56,8 +56,15 @@ EOS
 
 export PGUSER=bayi_owner PGPASSWORD=$PGC_OWNER_PASSWORD PGDATABASE=$dbname
 "$here/tools/migrate.sh" --quiet
-# Demo data go into a database that has none yet (also after a failed earlier attempt:
-# each demo file runs in one transaction).
-if [ $demo = 1 ] && [ "$(psql -X -At -c 'select count(*) from sirket.tb_stoksabit')" = 0 ]; then
-  "$here/db/demo/generate.sh" --scale "$scale" --seed "$seed"
+# Demo data: every demo file not yet loaded into this database (each file runs in one
+# transaction and is recorded in public.bayi_demo, so a later version adds its new files).
+if [ $demo = 1 ]; then
+  urunler=$(psql -X -At -c 'select count(*) from sirket.tb_stoksabit')
+  kayit=$(psql -X -At -c "select to_regclass('public.bayi_demo') is not null")
+  if [ "$urunler" = 0 ] || [ "$kayit" = t ]; then
+    "$here/db/demo/generate.sh" --scale "$scale" --seed "$seed"
+  else
+    echo "dbsetup: $dbname holds demo data of an older version; to load the current demo data" >&2
+    echo "dbsetup: drop it (dropdb $dbname as bayi_owner) and run this again" >&2
+  fi
 fi

@@ -2,6 +2,7 @@
 # Screenshot of the main window for a demo user, under a private X server.
 #
 #   tools/ekran_goruntusu.sh customer|representative|staff OUTPUT.png [CODE PASSWORD]
+#   EKRAN_ADIMLAR='type FREN; key Return' tools/ekran_goruntusu.sh customer search.png
 #
 # Starts the embedded database (./run.sh --db-only), writes a settings file for the login mode
 # of the user kind beside a copy of the program, logs in by typing into the login window, waits
@@ -49,6 +50,17 @@ xdotool key Return
 sleep 0.3
 xdotool key space
 sleep "${EKRAN_BEKLE:-12}"   # login, settings and the first lists
+# Further steps before the picture: xdotool commands separated by ";" (EKRAN_ADIMLAR), e.g.
+# EKRAN_ADIMLAR='type FREN; key Return' for a search. A step "shot NAME.png" saves a picture.
+IFS=';' read -ra steps <<<"${EKRAN_ADIMLAR:-}"
+for step in "${steps[@]}"; do
+  step=$(echo "$step" | sed 's/^ *//; s/ *$//')
+  [ -n "$step" ] || continue
+  if [[ "$step" == shot\ * ]]; then import -window root "${step#shot }"; continue; fi
+  # shellcheck disable=SC2086
+  xdotool $step
+  sleep "${EKRAN_ADIM_BEKLE:-2}"
+done
 import -window root "$out"
 grep -v XDG_RUNTIME "$work/cikti.log" >&2 || true
 echo "ekran_goruntusu: $out ($kind $code)"

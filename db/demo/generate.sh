@@ -18,9 +18,15 @@ while [ $# -gt 0 ]; do
 done
 [[ "$scale" =~ ^[0-9]+$ ]] && [ "$scale" -ge 1 ] || { echo "generate: --scale takes a whole number >= 1" >&2; exit 1; }
 [[ "$seed" =~ ^[0-9]+$ ]] || { echo "generate: --seed takes a whole number" >&2; exit 1; }
+psql -X -q -v ON_ERROR_STOP=1 -c 'create table if not exists public.bayi_demo (
+  dosya text primary key, yuklendi timestamptz not null default now())' >/dev/null
 for f in "$here"/[0-9]*.sql; do
+  name=$(basename "$f")
+  # Files already loaded are skipped; the record is written in the file's own transaction.
+  [ "$(echo "select count(*) from public.bayi_demo where dosya = :'name'" | psql -X -At -v name="$name")" = 0 ] || continue
   start=$(date +%s%N)
-  psql -X -q -1 -v ON_ERROR_STOP=1 -v scale="$scale" -v seed="$seed" -f "$f" >/dev/null
+  { cat "$f"; printf '\ninsert into public.bayi_demo (dosya) values (%s);\n' "'$name'"; } |
+    psql -X -q -1 -v ON_ERROR_STOP=1 -v scale="$scale" -v seed="$seed" >/dev/null
   ms=$(( ($(date +%s%N) - start) / 1000000 ))
   printf 'demo: %-28s %6d ms\n' "$(basename "$f")" "$ms"
 done
