@@ -90,11 +90,14 @@ void CalismaAlani::icerikKur(const QString &caption, QWidget *content)
         if (m_tabs->tabText(i) != caption)
             continue;
         const bool visible = m_tabs->isTabVisible(i);
+        const bool current = m_tabs->currentIndex() == i;
         QWidget *old = m_tabs->widget(i);
         content->setObjectName(old->objectName());
         m_tabs->removeTab(i);
         m_tabs->insertTab(i, content, caption);
         m_tabs->setTabVisible(i, visible);
+        if (current)
+            m_tabs->setCurrentIndex(i);
         delete old;
         return;
     }

@@ -337,6 +337,8 @@ private slots:
         QCOMPARE(w.calismaAlani(QStringLiteral("tabPlasiyer"))->icSayfaBasliklari().size(), 15);
         QCOMPARE(w.calismaAlani(QStringLiteral("tabSatisDestek"))->icSayfaBasliklari().at(6), QStringLiteral("Marka Satiş Analizi"));
         QCOMPARE(w.aktifCalismaAlani(), QStringLiteral("tabArama"));
+        // A feature put in place of the first inner page leaves that page the current one.
+        QCOMPARE(w.calismaAlani(QStringLiteral("tabArama"))->icSayfalar()->currentIndex(), 0);
         QAction *cari = w.findChild<QAction *>(QStringLiteral("ackCariSecim"));
         QCOMPARE(cari->shortcuts().size(), 2);
         QVERIFY(!cari->isVisible());
