@@ -25,6 +25,7 @@
 
 #include <QAction>
 #include <QMenu>
+#include <QStackedWidget>
 #include <QToolButton>
 #include "shell/KolonDuzeni.h"
 
@@ -195,6 +196,11 @@ void TfrmListeMain::cariBaglantilariniKur()
     sepet->solPanelYeri()->layout()->addWidget(m_kartPaneli);
     connect(m_kartPaneli, &CariKartPaneli::cariSecildi, this,
             [this](const QString &kod) { m_cariSecimi->musteriDegistir(kod); });
+    // Its list follows the basket page each time the page is shown.
+    connect(m_pgcWorkArea, &QStackedWidget::currentChanged, this, [this, sepet] {
+        if (m_pgcWorkArea->currentWidget() == sepet && m_roles.hizliCariPaneli)
+            m_kartPaneli->yenile();
+    });
 }
 
 // The mandatory customer choice of a representative (step "Müşteri seçimi"): without a
