@@ -798,10 +798,8 @@ void AramaAlani::kolonDuzeniniUygula()
     const TProperties *p = m_baglam.ayarlar;
     if (!u || !p)
         return;
-    KolonAyarSahibi sahip{u->KullaniciTipi, u->CariKodu, u->KullaniciKodu};
-    KolonDuzeniAyarlari ayarlar{qBound(1, p->StokDurum, 3), p->PuanUygulamasi, p->PuanDeger};
     PencereKolonHedefi hedef({m_grid}, this);
-    GetGridValues(baglanti(), sahip, ayarlar, hedef);
+    GetGridValues(baglanti(), kolonAyarSahibi(*u), kolonDuzeniAyarlari(p), hedef);
 }
 
 void AramaAlani::alanAyarlari()
@@ -810,7 +808,7 @@ void AramaAlani::alanAyarlari()
     const TProperties *p = m_baglam.ayarlar;
     if (!u || !p)
         return;
-    KolonAyarSahibi sahip{u->KullaniciTipi, u->CariKodu, u->KullaniciKodu};
+    const KolonAyarSahibi sahip = kolonAyarSahibi(*u);
     const QStringList iskonto = {p->IskKolon1, p->IskKolon2, p->IskKolon3, p->IskKolon4, p->IskKolon5, p->IskKolon6,
                                  p->IskKolon7};
     TfrmKolonAyar::Ac(window(), baglanti(), sahip, iskonto, [this] {

@@ -434,18 +434,8 @@ void SepetAlani::kolonDuzeniniUygula()
         }
     }
 
-    KolonAyarSahibi sahip;
-    sahip.kullaniciTipi = u.KullaniciTipi;
-    sahip.cariKodu = u.CariKodu;
-    sahip.girisKodu = u.KullaniciKodu;
-    KolonDuzeniAyarlari ayar;
-    if (p) {
-        ayar.stokDurum = p->StokDurum;
-        ayar.puanUygulamasi = p->PuanUygulamasi;
-        ayar.puanDeger = p->PuanDeger;
-    }
     PencereKolonHedefi hedef({m_grid}, this);
-    GetGridValues(m_baglam.db, sahip, ayar, hedef);
+    GetGridValues(m_baglam.db, kolonAyarSahibi(u), kolonDuzeniAyarlari(p), hedef);
 
     RolGirdisi g;
     g.kullaniciTipi = u.KullaniciTipi;

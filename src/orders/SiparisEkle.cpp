@@ -30,17 +30,9 @@ AramaKolonGorunumu kolonlar(const AlanBaglami &b)
 {
     if (aramaKolonKaynagi())
         return aramaKolonKaynagi()();
-    KolonAyarSahibi sahip;
-    sahip.kullaniciTipi = b.kullanici->KullaniciTipi;
-    sahip.cariKodu = b.kullanici->CariKodu;
-    sahip.girisKodu = b.kullanici->KullaniciKodu;
-    KolonDuzeniAyarlari ayar;
-    if (b.ayarlar) {
-        ayar.stokDurum = b.ayarlar->StokDurum;
-        ayar.puanUygulamasi = b.ayarlar->PuanUygulamasi;
-        ayar.puanDeger = b.ayarlar->PuanDeger;
-    }
-    return aramaKolonGorunumu(kolonKararlari(KolonAyarDeposu::oku(b.db, sahip), ayar), b.ayarlar);
+    return aramaKolonGorunumu(
+        kolonKararlari(KolonAyarDeposu::oku(b.db, kolonAyarSahibi(*b.kullanici)), kolonDuzeniAyarlari(b.ayarlar)),
+        b.ayarlar);
 }
 
 } // namespace

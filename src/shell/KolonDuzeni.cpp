@@ -1,5 +1,10 @@
 #include "shell/KolonDuzeni.h"
 
+#include <algorithm>
+
+#include "config/TProperties.h"
+#include "session/TProgramUser.h"
+
 #include "common/db/SqlSorgu.h"
 #include "common/grid/VeriGrid.h"
 
@@ -269,4 +274,20 @@ void GetGridValues(const QSqlDatabase &db, const KolonAyarSahibi &sahip, const K
                    KolonHedefi &hedef)
 {
     kararlariUygula(kolonKararlari(KolonAyarDeposu::oku(db, sahip), ayarlar), hedef);
+}
+
+KolonAyarSahibi kolonAyarSahibi(const TProgramUser &user)
+{
+    return {user.KullaniciTipi, user.CariKodu, user.KullaniciKodu};
+}
+
+KolonDuzeniAyarlari kolonDuzeniAyarlari(const TProperties *properties)
+{
+    KolonDuzeniAyarlari a;
+    if (properties) {
+        a.stokDurum = std::clamp(properties->StokDurum, 1, 3);
+        a.puanUygulamasi = properties->PuanUygulamasi;
+        a.puanDeger = properties->PuanDeger;
+    }
+    return a;
 }

@@ -9,6 +9,8 @@
 #include <optional>
 
 class QWidget;
+class TProgramUser;
+class TProperties;
 namespace grid { class VeriGrid; }
 
 // Names of the controls the column configuration switches: columns of the search grid
@@ -33,6 +35,10 @@ struct KolonAyarSahibi {
     QString girisKodu;
     bool musteri() const { return kullaniciTipi == 0; }
 };
+
+// The configuration row of the logged-in user, and the company settings it is read with
+// (the stock-state column count kept within 1..3).
+KolonAyarSahibi kolonAyarSahibi(const TProgramUser &user);
 
 // One user's stored configuration.
 struct KolonAyarKaydi {
@@ -71,6 +77,8 @@ struct KolonDuzeniAyarlari {
     bool puanUygulamasi = false;  // points column and the "Kazanılan Puanlar" tab
     bool puanDeger = false;       // point-value column
 };
+
+KolonDuzeniAyarlari kolonDuzeniAyarlari(const TProperties *properties);
 
 // What the configuration decides: each control shown or hidden, and captions.
 struct KolonKararlari {

@@ -159,7 +159,6 @@ private:
     AlanBaglami alanBaglami() const;
     void alanlariHazirla();
     void alanYetkileriniBildir();
-    KolonAyarSahibi kolonAyarSahibi() const;
     template <typename T>
     T *alan(const QString &name) const;
     template <typename F>

@@ -65,25 +65,12 @@ void TfrmListeMain::alanYetkileriniBildir()
 // ---------------------------------------------------------------------------------------------
 // Column layout of the grids (GetGridValues) and its dialog
 
-KolonAyarSahibi TfrmListeMain::kolonAyarSahibi() const
-{
-    KolonAyarSahibi s;
-    if (m_user) {
-        s.kullaniciTipi = m_user->KullaniciTipi;
-        s.cariKodu = m_user->CariKodu;
-        s.girisKodu = m_user->KullaniciKodu;
-    }
-    return s;
-}
-
 void TfrmListeMain::GetGridValues()
 {
     if (!m_user || !m_properties)
         return;
-    const KolonDuzeniAyarlari ayarlar{std::clamp(m_properties->StokDurum, 1, 3), m_properties->PuanUygulamasi,
-                                      m_properties->PuanDeger};
     PencereKolonHedefi hedef(findChildren<grid::VeriGrid *>(), this);
-    ::GetGridValues(alanBaglami().db, kolonAyarSahibi(), ayarlar, hedef);
+    ::GetGridValues(alanBaglami().db, kolonAyarSahibi(*m_user), kolonDuzeniAyarlari(m_properties.get()), hedef);
 }
 
 // ---------------------------------------------------------------------------------------------
