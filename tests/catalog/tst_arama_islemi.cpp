@@ -306,7 +306,7 @@ private slots:
     {
         QTest::addColumn<QList<double>>("oranlar");
         QTest::addColumn<QString>("ilkSatir");
-        QTest::newRow("spec example") << QList<double>{10, 5, 0, 2, 0, 0, 0} << "İskonto : %10+5+2";
+        QTest::newRow("rates 10, 5 and 2") << QList<double>{10, 5, 0, 2, 0, 0, 0} << "İskonto : %10+5+2";
         QTest::newRow("first only") << QList<double>{10, 0, 0, 0, 0, 0, 0} << "İskonto : %10";
         QTest::newRow("first and fifth") << QList<double>{10, 0, 0, 0, 5, 0, 0} << "İskonto : %10+5";
         QTest::newRow("none") << QList<double>{0, 0, 0, 0, 0, 0, 0} << "İskonto : %";
