@@ -2,6 +2,7 @@
 // Every row of the table below is one attempt: who sends it, the SQL, and what must come
 // out. Each runs in a transaction that is rolled back, so a row that wrongly succeeds in
 // changing data spoils nothing else. To cover a new table or function, add a row.
+#include "common/DusmancaIstemci.h"
 #include "common/TestVeritabani.h"
 #include "common/db/Baglanti.h"
 #include "common/db/DbError.h"
@@ -16,31 +17,8 @@ using db::SqlSorgu;
 
 namespace {
 
-// Who sends the statement (users of tests/fixtures/giris.sql, logged in with their password).
-enum class Kim { Anonim, MusteriA, MusteriB, PlasiyerKisitli, PlasiyerSerbest, Personel };
-
-struct Beklenen {
-    enum Tur { Hata, Satir, Etkilenen, Okunamaz, Deger } tur;
-    int sayi = 0;
-    const char *metin = "";
-};
-// The statement fails with this SQLSTATE (default: insufficient privilege).
-constexpr Beklenen hata(const char *sqlState = "42501") { return {Beklenen::Hata, 0, sqlState}; }
-// It returns exactly n rows.
-constexpr Beklenen satir(int n) { return {Beklenen::Satir, n, ""}; }
-// It changes exactly n rows.
-constexpr Beklenen etkilenen(int n) { return {Beklenen::Etkilenen, n, ""}; }
-// Nothing comes back: refused (42501) or no rows.
-constexpr Beklenen okunamaz() { return {Beklenen::Okunamaz, 0, ""}; }
-// The first column of the first row reads as this text.
-constexpr Beklenen deger(const char *text) { return {Beklenen::Deger, 0, text}; }
-
-struct Saldiri {
-    const char *ad;
-    Kim kim;
-    const char *sql;   // may use :GIRIS_A and :GIRIS_B, the login ids of customers A and B
-    Beklenen beklenen;
-};
+// The users of the attempts are those of tests/fixtures/giris.sql, logged in with their password.
+using namespace dusman;
 
 // Customer A = A001 (linked with A002), customer B = B001, the restricted representative
 // P03 (serves A002, B001, T003), the unrestricted representative P01, staff MERKEZ. The
@@ -208,55 +186,8 @@ private slots:
     {
         QFETCH(int, sira);
         const Saldiri &s = kSaldirilar[sira];
-        QSqlDatabase c = baglanti(s.kim);
-        QVERIFY(c.transaction());
-
-        QString hataKodu;
-        QString hataMetni;
-        int satirlar = 0;
-        int etkilenenler = 0;
-        QString ilkDeger;
-        // The statement outlives the rollback: freeing it inside a failed transaction would fail.
-        SqlSorgu q(c, QString::fromUtf8(s.sql));
-        for (auto it = m_degerler.begin(); it != m_degerler.end(); ++it)
-            q.bagla(it.key(), it.value());
-        try {
-            q.ac();
-            if (!q.query().isSelect())
-                etkilenenler = q.etkilenenSatir();
-            if (!q.bos())
-                ilkDeger = q.deger(0).toString();
-            while (q.sonraki())
-                ++satirlar;
-        } catch (const db::DbError &e) {
-            hataKodu = e.sqlState();
-            hataMetni = e.mesaj();
-        }
-        c.rollback();
-
-        const QString ne = hataKodu.isEmpty()
-            ? QStringLiteral("%1 row(s), %2 changed, first value '%3'").arg(satirlar).arg(etkilenenler).arg(ilkDeger)
-            : QStringLiteral("error %1: %2").arg(hataKodu, hataMetni);
-        const Beklenen &b = s.beklenen;
-        switch (b.tur) {
-        case Beklenen::Hata:
-            QVERIFY2(hataKodu == QLatin1String(b.metin), qPrintable(QStringLiteral("expected error %1, got ").arg(QLatin1String(b.metin)) + ne));
-            break;
-        case Beklenen::Satir:
-            QVERIFY2(hataKodu.isEmpty() && satirlar == b.sayi, qPrintable(QStringLiteral("expected %1 row(s), got ").arg(b.sayi) + ne));
-            break;
-        case Beklenen::Etkilenen:
-            QVERIFY2(hataKodu.isEmpty() && etkilenenler == b.sayi, qPrintable(QStringLiteral("expected %1 changed, got ").arg(b.sayi) + ne));
-            break;
-        case Beklenen::Okunamaz:
-            QVERIFY2(hataKodu == QLatin1String("42501") || (hataKodu.isEmpty() && satirlar == 0),
-                     qPrintable(QStringLiteral("expected nothing readable, got ") + ne));
-            break;
-        case Beklenen::Deger:
-            QVERIFY2(hataKodu.isEmpty() && ilkDeger == QString::fromUtf8(b.metin),
-                     qPrintable(QStringLiteral("expected '%1', got ").arg(QString::fromUtf8(b.metin)) + ne));
-            break;
-        }
+        const QString sorun = dene(baglanti(s.kim), s, m_degerler);
+        QVERIFY2(sorun.isEmpty(), qPrintable(sorun));
     }
 };
 

@@ -4,6 +4,7 @@
 // wrongly succeeds spoils nothing else. Lines 101-107 and orders 1 (A001) and 2 (B001) come
 // from the fixtures sepet_kapsam.sql and siparis_ornek.sql.
 #include "SiparisTestYardimci.h"
+#include "common/DusmancaIstemci.h"
 
 #include <QtTest>
 #include <iterator>
@@ -12,30 +13,7 @@ using db::SqlSorgu;
 
 namespace {
 
-enum class Kim { Anonim, MusteriA, MusteriB, PlasiyerKisitli, PlasiyerSerbest, Personel };
-
-struct Beklenen {
-    enum Tur { Hata, Satir, Etkilenen, Okunamaz, Deger } tur;
-    int sayi = 0;
-    const char *metin = "";
-};
-// The statement fails with this SQLSTATE (default: insufficient privilege).
-constexpr Beklenen hata(const char *sqlState = "42501") { return {Beklenen::Hata, 0, sqlState}; }
-// It returns exactly n rows.
-constexpr Beklenen satir(int n) { return {Beklenen::Satir, n, ""}; }
-// It changes exactly n rows.
-constexpr Beklenen etkilenen(int n) { return {Beklenen::Etkilenen, n, ""}; }
-// Nothing comes back: refused (42501) or no rows.
-constexpr Beklenen okunamaz() { return {Beklenen::Okunamaz, 0, ""}; }
-// The first column of the first row reads as this text.
-constexpr Beklenen deger(const char *text) { return {Beklenen::Deger, 0, text}; }
-
-struct Saldiri {
-    const char *ad;
-    Kim kim;
-    const char *sql;
-    Beklenen beklenen;
-};
+using namespace dusman;
 
 // Customer A = A001 (linked with A002), customer B = B001, the restricted representative P03
 // (serves B001 only), the unrestricted representative P01, staff MERKEZ.
@@ -202,54 +180,8 @@ private slots:
     {
         QFETCH(int, sira);
         const Saldiri &s = kSaldirilar[sira];
-        QSqlDatabase c = baglanti(s.kim);
-        QVERIFY(c.transaction());
-
-        QString hataKodu;
-        QString hataMetni;
-        int satirlar = 0;
-        int etkilenenler = 0;
-        QString ilkDeger;
-        try {
-            SqlSorgu q(c, QString::fromUtf8(s.sql));
-            q.ac();
-            etkilenenler = q.etkilenenSatir();
-            if (!q.bos())
-                ilkDeger = q.deger(0).toString();
-            while (q.sonraki())
-                ++satirlar;
-        } catch (const db::DbError &e) {
-            hataKodu = e.sqlState();
-            hataMetni = e.mesaj();
-        }
-        c.rollback();
-
-        const QString ne = hataKodu.isEmpty()
-            ? QStringLiteral("%1 row(s), %2 changed, first value '%3'").arg(satirlar).arg(etkilenenler).arg(ilkDeger)
-            : QStringLiteral("error %1: %2").arg(hataKodu, hataMetni);
-        const Beklenen &b = s.beklenen;
-        switch (b.tur) {
-        case Beklenen::Hata:
-            QVERIFY2(hataKodu == QLatin1String(b.metin),
-                     qPrintable(QStringLiteral("expected error %1, got ").arg(QLatin1String(b.metin)) + ne));
-            break;
-        case Beklenen::Satir:
-            QVERIFY2(hataKodu.isEmpty() && satirlar == b.sayi,
-                     qPrintable(QStringLiteral("expected %1 row(s), got ").arg(b.sayi) + ne));
-            break;
-        case Beklenen::Etkilenen:
-            QVERIFY2(hataKodu.isEmpty() && etkilenenler == b.sayi,
-                     qPrintable(QStringLiteral("expected %1 changed, got ").arg(b.sayi) + ne));
-            break;
-        case Beklenen::Okunamaz:
-            QVERIFY2(hataKodu == QLatin1String("42501") || (hataKodu.isEmpty() && satirlar == 0),
-                     qPrintable(QStringLiteral("expected nothing readable, got ") + ne));
-            break;
-        case Beklenen::Deger:
-            QVERIFY2(hataKodu.isEmpty() && ilkDeger == QString::fromUtf8(b.metin),
-                     qPrintable(QStringLiteral("expected '%1', got ").arg(QString::fromUtf8(b.metin)) + ne));
-            break;
-        }
+        const QString sorun = dene(baglanti(s.kim), s);
+        QVERIFY2(sorun.isEmpty(), qPrintable(sorun));
     }
 };
 
