@@ -444,16 +444,7 @@ void SepetAlani::kolonDuzeniniUygula()
     g.yetkilerYuklendi = u.KullaniciTipi == 0;
     g.yetkiler = m_baglam.yetkiler;
     const RolSonucu r = rolKurallari(g);
-    m_grid->kolonGorunur(ad(QStringLiteral("OzelFiyat")), r.ozelFiyatKolonu);
-    m_grid->kolonGorunur(ad(QStringLiteral("CepIsk")), r.cepIskontoKolonu);
-    if (!r.resimKolonlari)
-        m_grid->kolonGorunur(ad(QStringLiteral("Resim")), false);
-    if (!r.muadilKolonlari)
-        m_grid->kolonGorunur(ad(QStringLiteral("Muadil")), false);
-    if (!r.bakiyeKolonlari) {
-        for (const QString &b : kBakiyeKolonlari)
-            m_grid->kolonGorunur(ad(b), false);
-    }
+    rolKolonlariniUygula(r, hedef);
     m_excel->setVisible(r.excelAramaSepet);
     m_farkliCari->setVisible(r.farkliCariyeAktar);
 }

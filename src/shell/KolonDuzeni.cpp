@@ -4,6 +4,7 @@
 
 #include "config/TProperties.h"
 #include "session/TProgramUser.h"
+#include "shell/RolKurallari.h"
 
 #include "common/db/SqlSorgu.h"
 #include "common/grid/VeriGrid.h"
@@ -290,4 +291,20 @@ KolonDuzeniAyarlari kolonDuzeniAyarlari(const TProperties *properties)
         a.puanDeger = properties->PuanDeger;
     }
     return a;
+}
+
+void rolKolonlariniUygula(const RolSonucu &r, KolonHedefi &hedef)
+{
+    for (const QString &grid : {QStringLiteral("grdAramaView"), QStringLiteral("Grdv_Spt_")}) {
+        if (!r.resimKolonlari)
+            hedef.gorunur(grid + QStringLiteral("Resim"), false);
+        if (!r.muadilKolonlari)
+            hedef.gorunur(grid + QStringLiteral("Muadil"), false);
+        if (!r.bakiyeKolonlari) {
+            for (const char *bakiye : {"Bakiye", "Bakiye1", "Bakiye2", "Bakiye3"})
+                hedef.gorunur(grid + QString::fromLatin1(bakiye), false);
+        }
+    }
+    hedef.gorunur(QStringLiteral("Grdv_Spt_OzelFiyat"), r.ozelFiyatKolonu);
+    hedef.gorunur(QStringLiteral("Grdv_Spt_CepIsk"), r.cepIskontoKolonu);
 }

@@ -11,6 +11,7 @@
 class QWidget;
 class TProgramUser;
 class TProperties;
+struct RolSonucu;
 namespace grid { class VeriGrid; }
 
 // Names of the controls the column configuration switches: columns of the search grid
@@ -118,6 +119,11 @@ private:
 };
 
 void kararlariUygula(const KolonKararlari &kararlar, KolonHedefi &hedef);
+
+// The columns that the customer's rights and the user's role hide or show in the search and
+// basket grids (pictures, equivalents, balances, special price, extra discount). Applied after
+// the column configuration, which would show them again.
+void rolKolonlariniUygula(const RolSonucu &r, KolonHedefi &hedef);
 
 // Reads the current user's configuration and switches the columns (at login and after the
 // column dialog saves). Database errors propagate to the caller.

@@ -71,6 +71,7 @@ void TfrmListeMain::GetGridValues()
         return;
     PencereKolonHedefi hedef(findChildren<grid::VeriGrid *>(), this);
     ::GetGridValues(alanBaglami().db, kolonAyarSahibi(*m_user), kolonDuzeniAyarlari(m_properties.get()), hedef);
+    alanRolKurallari(m_roles);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -222,11 +223,15 @@ void TfrmListeMain::alanAyarEtkileri(const AyarEtkileri &e)
     }
 }
 
-// The role rules' part on the basket page.
+// The role rules' part on the work areas: the quick customer panel, and the columns that the
+// customer's rights and the user's role hide in the search and basket grids. Applied after the
+// column layout too, which would show them again.
 void TfrmListeMain::alanRolKurallari(const RolSonucu &r)
 {
     if (m_kartPaneli)
         m_kartPaneli->setVisible(r.hizliCariPaneli);
+    PencereKolonHedefi hedef(findChildren<grid::VeriGrid *>(), this);
+    rolKolonlariniUygula(r, hedef);
 }
 
 // What a change of customer refreshes on the search list.

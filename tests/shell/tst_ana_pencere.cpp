@@ -6,6 +6,7 @@
 #include "config/TProperties.h"
 #include "shell/AnaPencereIslemleri.h"
 #include "shell/CalismaAlani.h"
+#include "common/grid/VeriGrid.h"
 #include "shell/KorunanZamanlayici.h"
 #include "shell/RolKurallari.h"
 #include "shell/SirketAyarlari.h"
@@ -339,6 +340,23 @@ private slots:
         QCOMPARE(w.aktifCalismaAlani(), QStringLiteral("tabArama"));
         // A feature put in place of the first inner page leaves that page the current one.
         QCOMPARE(w.calismaAlani(QStringLiteral("tabArama"))->icSayfalar()->currentIndex(), 0);
+        // The customer's rights hide picture and balance columns in the search and basket grids.
+        auto *arama = w.findChild<grid::VeriGrid *>(QStringLiteral("grdAramaView"));
+        auto *sepet = w.findChild<grid::VeriGrid *>(QStringLiteral("Grdv_Spt"));
+        QVERIFY(arama && sepet);
+        for (const char *kolon : {"grdAramaViewResim", "grdAramaViewBakiye", "grdAramaViewMuadil"})
+            QVERIFY(arama->kolonGorunur(QString::fromLatin1(kolon), true));
+        QVERIFY(sepet->kolonGorunur(QStringLiteral("Grdv_Spt_Bakiye"), true));
+        RolGirdisi musteri;
+        musteri.yetkilerYuklendi = true;
+        musteri.yetkiler.resimGoster = false;
+        musteri.yetkiler.miktarGosterme = true;
+        w.rolKurallariniUygula(rolKurallari(musteri));
+        QVERIFY(!arama->kolonGorunurMu(QStringLiteral("grdAramaViewResim")));
+        QVERIFY(!arama->kolonGorunurMu(QStringLiteral("grdAramaViewBakiye")));
+        QVERIFY(!sepet->kolonGorunurMu(QStringLiteral("Grdv_Spt_Bakiye")));
+        QVERIFY(arama->kolonGorunurMu(QStringLiteral("grdAramaViewMuadil")));
+
         QAction *cari = w.findChild<QAction *>(QStringLiteral("ackCariSecim"));
         QCOMPARE(cari->shortcuts().size(), 2);
         QVERIFY(!cari->isVisible());
