@@ -32,6 +32,7 @@ const Saldiri kSaldirilar[] = {
     {"anon: balance decisions", Kim::Anonim, "select * from tb_siparisbakiyeislem", satir(0)},
     {"anon: product list", Kim::Anonim, "select * from vw_liste", satir(0)},
     {"anon: customers online", Kim::Anonim, "select * from vw_online_cari", satir(0)},
+    {"anon: register code behind a login code", Kim::Anonim, "select af_plasiyer_kanonik('MERKEZ')", deger("MERKEZ")},
     {"anon: payment request", Kim::Anonim,
      "select * from ap_OdemeIstekKaydet('A001', 'H', '', 1, false, 'DIREK POS', '', '', 'A001', '0', '', '', 0)", hata()},
 
@@ -111,6 +112,7 @@ const Saldiri kSaldirilar[] = {
     // An unrestricted representative and staff.
     {"P01: every basket", Kim::PlasiyerSerbest, "select * from tb_sepet", satir(7)},
     {"P01: changes an order", Kim::PlasiyerSerbest, "update tb_siparis set kilitli = 'E' where siparis_no = 1", etkilenen(0)},
+    {"staff: own register code", Kim::Personel, "select af_plasiyer_kanonik('MERKEZ')", deger("M01")},
     {"staff: locks an order", Kim::Personel, "update tb_siparis set kilitli = 'E' where siparis_no = 1", etkilenen(1)},
     {"staff: order states only H E X S", Kim::Personel, "update tb_siparis set onaylanmis = 'Z' where siparis_no = 1", hata("23514")},
     {"staff: still no lock password", Kim::Personel, "select kilit_sifre from tb_siparis", hata()},
