@@ -1,10 +1,11 @@
 #include "app/ProgramNesneleri.h"
 
-#include "app/TFormArkaplan.h"
-#include "app/TfrmPreloader.h"
+#include "app/CalismaAlanlari.h"
 #include "app/TfrmUrunSepetListesi.h"
 #include "app/TfrmUser.h"
+#include "config/TfrmPreloader.h"
 #include "session/TDataListeModul.h"
+#include "shell/TFormArkaplan.h"
 #include "shell/TfrmListeMain.h"
 
 namespace {
@@ -20,6 +21,7 @@ std::unique_ptr<T> olustur(QStringList &order, const char *name)
 ProgramNesneleri::ProgramNesneleri()
 {
     m_main = olustur<TfrmListeMain>(m_order, "TfrmListeMain");
+    calismaAlanlariniKur(*m_main);
     m_data = olustur<TDataListeModul>(m_order, "TDataListeModul");
     m_preloader = olustur<TfrmPreloader>(m_order, "TfrmPreloader");
     m_user = olustur<TfrmUser>(m_order, "TfrmUser");

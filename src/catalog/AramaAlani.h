@@ -1,22 +1,17 @@
 #pragma once
 
+#include "catalog/AramaFiltrePaneli.h"
 #include "catalog/AramaIslemi.h"
 #include "shell/CalismaAlani.h"
 
-#include <QStringList>
 #include <memory>
 #include <optional>
 
+class AramaLejanti;
 class AramaSonucGridi;
 class GorunumDegistirici;
 class QAction;
-class QCheckBox;
-class QComboBox;
-class QLabel;
-class QLineEdit;
 class QMenu;
-class QPushButton;
-class QWidget;
 namespace grid { class VeriGrid; }
 
 // Work area tabArama: the filter panel pnlSearchNew above the inner pages "Stok Listesi" (the
@@ -25,6 +20,8 @@ namespace grid { class VeriGrid; }
 class AramaAlani : public CalismaAlani {
     Q_OBJECT
 public:
+    using Doldurma = AramaFiltrePaneli::Doldurma;
+
     explicit AramaAlani(QWidget *parent = nullptr);
     ~AramaAlani() override;
 
@@ -34,6 +31,12 @@ public:
     // Another customer: search again when a criterion is set, otherwise clear (the basket
     // page's case is the main window's).
     void musteriDegisti() override;
+    // Row colours and the catalogue view of the settings.
+    void ayarlarUygula(const AyarEtkileri &etkiler, const TProperties &ayarlar) override;
+    // The items of the result menu that the role rules show.
+    void rolUygula(const RolSonucu &roller) override;
+    // "Stok Hareket" answers where it is shown (step "Stok hareket menüsü").
+    void stokHareketMenusu();
 
     // actBul: the search. True when the results were opened.
     bool bul();
@@ -47,42 +50,22 @@ public:
     void sonuclariTemizle();
     // ackHizliArama (Ctrl+F): the search page and the quick-search field.
     void hizliAramayaOdaklan();
-
-    // A search started by another feature: fields to fill; hidden fields that were filled
-    // (equivalents, complementary list, group code) are emptied again after the search.
-    struct Doldurma {
-        bool onceTemizle = true;
-        std::optional<QString> hizliArama, tedarikci, aracMarka, muadil, tamamlayici, grupKodu, orjinalKodu;
-        std::optional<bool> kampanya, yeni;
-    };
+    // A search started by another feature with the fields it fills.
     bool ara(const Doldurma &d);
 
     grid::VeriGrid *aramaGridi() const;
     AramaSonucGridi *sonucGridi() const { return m_grid; }
+    AramaFiltrePaneli *filtreler() const { return m_panel; }
     GorunumDegistirici *gorunumDegistirici() { return m_gorunum.get(); }
-    // The pop-up menu of the results: the area's own until the main window hands over its
-    // pmArama (whose items the role rules show).
-    void menuBagla(QMenu *pmArama);
+    // The pop-up menu of the results (pmArama).
+    QMenu *menu() const { return m_menu; }
     // The user's column switches on the results grid (GetGridValues). Throws db::DbError.
     void kolonDuzeniniUygula();
 
-    // The filter lists (each replaces or fills one list; database errors propagate).
-    void tedarikciYukle();
-    void aracMarkaYukle();
-    void modelYukle();
-    void anaKategoriYukle();
-    void altKategoriYukle();
-    void altKategori2Yukle();
-
-    // The company's variant: which of chkLDYedek, edtGrupKodu, edtOrjinalKodu and btnFirsat
-    // are shown, and how the categories are sent.
-    AramaVaryanti varyant() const { return m_varyant; }
-    void varyantAyarla(AramaVaryanti varyant);
-
-    AramaKriterleri kriterler() const;
+    AramaVaryanti varyant() const { return m_panel->varyant(); }
+    AramaKriterleri kriterler() const { return m_panel->kriterler(); }
     const AramaGecmisi &gecmis() const { return m_gecmis; }
     QAction *actBul() const { return m_actBul; }
-    QWidget *aramaPaneli() const { return m_panel; }
 
 signals:
     // Enter or a double click on a result row.
@@ -96,57 +79,23 @@ signals:
 
 protected:
     void showEvent(QShowEvent *event) override;
-    bool eventFilter(QObject *nesne, QEvent *olay) override;
 
 private:
-    QWidget *paneliKur();
     QWidget *sonucSayfasiKur();
-    QWidget *lejantKur(QWidget *parent);
     QSqlDatabase baglanti() const;
-    QStringList liste(const QString &exec, const QString &kolon, bool bosIleBasla,
-                      const QList<QPair<QString, QVariant>> &degerler = {}) const;
-    void ikiliListeEkle(QComboBox *cmb, const QString &exec, const QList<QPair<QString, QVariant>> &degerler = {});
-    void listeleriYukle();
-    void anaDegisti();
-    void aracMarkaDegisti();
-    void tedarikciDogrula();
     bool aramaSayfasiAktif() const;
     void aramaSayfasinaGec();
     void logYazilacak();
     void alanAyarlari();
-    AramaGecmisKaydi gecmisKaydi() const;
 
+    AramaFiltrePaneli *m_panel = nullptr;
     AramaSonucGridi *m_grid = nullptr;
+    AramaLejanti *m_lejant = nullptr;
     std::unique_ptr<GorunumDegistirici> m_gorunum;
-    QWidget *m_panel = nullptr;
-    QLineEdit *m_hizliArama = nullptr;
-    QComboBox *m_aracMarka = nullptr;
-    QComboBox *m_model = nullptr;
-    QComboBox *m_durum = nullptr;
-    QComboBox *m_marka = nullptr;
-    QLabel *m_markaEtiketi = nullptr;
-    QComboBox *m_ana = nullptr;
-    QComboBox *m_alt1 = nullptr;
-    QComboBox *m_alt2 = nullptr;
-    QCheckBox *m_kmp = nullptr;
-    QCheckBox *m_yeni = nullptr;
-    QCheckBox *m_ldYedek = nullptr;
-    QLineEdit *m_muadil = nullptr;
-    QLineEdit *m_tamamlayici = nullptr;
-    QLineEdit *m_orjinalKodu = nullptr;
-    QLineEdit *m_grupKodu = nullptr;
-    QPushButton *m_btnBul = nullptr;
-    QPushButton *m_btnTemizle = nullptr;
-    QPushButton *m_btnOnceki = nullptr;
-    QPushButton *m_btnGorunum = nullptr;
-    QPushButton *m_btnFirsat = nullptr;
-    QLabel *m_arayinizLejanti = nullptr;
     QAction *m_actBul = nullptr;
-    QMenu *m_kendiMenusu = nullptr;
+    QMenu *m_menu = nullptr;
 
-    AramaVaryanti m_varyant = AramaVaryanti::Standart;
     AramaGecmisi m_gecmis;
-    QString m_sonTedarikci;
     std::optional<AramaLogKaydi> m_bekleyenLog;
     bool m_aramada = false;
 };

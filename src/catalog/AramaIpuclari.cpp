@@ -1,6 +1,7 @@
 #include "catalog/AramaIpuclari.h"
 
 #include "common/db/SqlSorgu.h"
+#include "support/UrunBilgiDeposu.h"
 #include "common/grid/SayiBicimi.h"
 
 #include <QDateTime>
@@ -223,10 +224,7 @@ QString AramaIpuclari::digerSepetMiktari(const QSqlDatabase &db, const QString &
 
 QString AramaIpuclari::tedarikciStokAciklamasi(const QSqlDatabase &db, const QString &stokKodu, bool plasiyer)
 {
-    db::SqlSorgu q = db::SqlSorgu::prosedur(db, QStringLiteral("EXEC ap_TedarikciStokAciklama :STOKKODU,:PLASIYERMI"));
-    q.bagla(QStringLiteral("STOKKODU"), stokKodu);
-    q.bagla(QStringLiteral("PLASIYERMI"), plasiyer);
-    return ilkDeger(q);
+    return UrunBilgiDeposu::tedarikciStokAciklamasi(db, stokKodu, plasiyer);
 }
 
 QString AramaIpuclari::stokNotu(const QSqlDatabase &db, const QString &stokKodu)

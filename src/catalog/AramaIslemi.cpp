@@ -1,6 +1,5 @@
 #include "catalog/AramaIslemi.h"
 
-#include "common/db/SqlSorgu.h"
 
 AramaVaryanti aramaVaryantiCoz(const QString &deger)
 {
@@ -81,13 +80,6 @@ AramaParametreleri AramaIslemi::parametreler(const AramaKriterleri &k, AramaVary
     return p;
 }
 
-QString AramaIslemi::listeSql(const QString &prosedurAdi)
-{
-    return QStringLiteral("EXEC ") + prosedurAdi
-           + QStringLiteral(" :METIN,:MARKA,:CARIKOD,:ANAGRUP,:ALTGRUP1,:ALTGRUP2,:ARACMARKA,:ARACMODEL,:MUADIL,"
-                            ":TAMAMLAYICI,:STOKDURUM,:KMP,:YENI,:ISPLASIYER");
-}
-
 QString AramaIslemi::bulunamadiMesaji(const AramaKriterleri &k)
 {
     QString s;
@@ -130,18 +122,6 @@ QString AramaIslemi::aramaAciklamasi(const AramaKriterleri &k)
 QString AramaIslemi::kullId(const QString &plasiyermi, const QString &plasiyerKodu, const QString &cariKodu)
 {
     return plasiyermi == QLatin1String("E") ? plasiyerKodu : cariKodu;
-}
-
-void AramaIslemi::logYaz(const QSqlDatabase &db, const AramaLogKaydi &kayit)
-{
-    db::SqlSorgu q(db, logSql);
-    q.bagla(QStringLiteral("KULLID"), kayit.kullId);
-    q.bagla(QStringLiteral("TERMINALNO"), kayit.terminalNo);
-    q.bagla(QStringLiteral("KISIT1"), kayit.kisit);
-    q.bagla(QStringLiteral("SONUC"), kayit.sonuc);
-    q.bagla(QStringLiteral("AKTIFSURE"), kayit.aktifSure);
-    q.bagla(QStringLiteral("LOGINID"), kayit.loginId);
-    q.calistir();
 }
 
 void AramaGecmisi::ekle(const AramaGecmisKaydi &kayit)

@@ -3,7 +3,6 @@
 #include "common/grid/SatirModeli.h"
 
 #include <QList>
-#include <QSqlDatabase>
 #include <QString>
 #include <array>
 
@@ -63,9 +62,6 @@ class AramaIslemi {
 public:
     static inline const QString yetkiYokMesaji = QStringLiteral("Arama yapma yetkiniz bulunmamaktadır");
     static inline const QString kriterYokMesaji = QStringLiteral("En az bir kriter seçmelisiniz...");
-    static inline const QString logSql = QStringLiteral(
-        "INSERT INTO TB_ARAMA(KULLID,TERMINALNO,KISIT1,SONUC,AKTIFSURE,LOGINID)\n\n"
-        "VALUES(:KULLID,:TERMINALNO,:KISIT1,:SONUC,:AKTIFSURE,:LOGINID)");
 
     // A customer ("H") without the search right may not search; representatives and staff
     // are not checked.
@@ -75,16 +71,12 @@ public:
     // The parameters, with the company's variant applied over the categories.
     static AramaParametreleri parametreler(const AramaKriterleri &k, AramaVaryanti varyant, const QString &cariKod,
                                            bool plasiyer);
-    // "EXEC <procedure> :METIN,…,:ISPLASIYER".
-    static QString listeSql(const QString &prosedurAdi);
     // The message when nothing was found; empty when none of its parts applies.
     static QString bulunamadiMesaji(const AramaKriterleri &k);
     // AramaAciklamasi: the description written into the search log.
     static QString aramaAciklamasi(const AramaKriterleri &k);
     // KULLID: the representative's code for representatives and staff, else the customer's.
     static QString kullId(const QString &plasiyermi, const QString &plasiyerKodu, const QString &cariKodu);
-    // Writes the row (values bound). Throws db::DbError.
-    static void logYaz(const QSqlDatabase &db, const AramaLogKaydi &kayit);
 };
 
 // One remembered search.

@@ -1,6 +1,6 @@
 #include "catalog/AramaSorgulamaSayfasi.h"
 
-#include "app/TfrmPreloader.h"
+#include "config/TfrmPreloader.h"
 #include "common/db/DbError.h"
 #include "common/grid/KolonYardimci.h"
 #include "common/grid/VeriGrid.h"

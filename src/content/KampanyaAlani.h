@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shell/CalismaAlani.h"
+#include "shell/SirketAyarlari.h"
 
 // Work area tabKampanya: Campaign and announcement pages.
 class KampanyaAlani : public CalismaAlani {
@@ -9,4 +10,6 @@ public:
         : CalismaAlani(QStringLiteral("tabKampanya"), QStringLiteral("Kampanya ve Duyurular"), {QStringLiteral("Kampanyalar"), QStringLiteral("Duyurular")}, parent)
     {
     }
+
+    void ayarlarUygula(const AyarEtkileri &e, const TProperties &) override { butonGorunur(e.kampanyaButonu); }
 };

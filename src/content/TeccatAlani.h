@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shell/CalismaAlani.h"
+#include "shell/SirketAyarlari.h"
 
 // Work area tabTeccat: The distributor's catalogue page (caption from the company settings).
 class TeccatAlani : public CalismaAlani {
@@ -8,5 +9,11 @@ public:
     explicit TeccatAlani(QWidget *parent = nullptr)
         : CalismaAlani(QStringLiteral("tabTeccat"), QStringLiteral("Katalog"), {}, parent)
     {
+    }
+
+    void ayarlarUygula(const AyarEtkileri &e, const TProperties &) override
+    {
+        butonGorunur(e.katalogButonu);
+        butonBaslik(e.katalogButonuBasligi);
     }
 };

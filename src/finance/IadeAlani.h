@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shell/CalismaAlani.h"
+#include "shell/SirketAyarlari.h"
 
 // Work area TabIade: Returns.
 class IadeAlani : public CalismaAlani {
@@ -9,4 +10,6 @@ public:
         : CalismaAlani(QStringLiteral("TabIade"), QStringLiteral("İade"), {}, parent)
     {
     }
+
+    void ayarlarUygula(const AyarEtkileri &e, const TProperties &) override { butonGorunur(e.iadeButonu); }
 };

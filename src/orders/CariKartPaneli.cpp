@@ -1,7 +1,8 @@
 #include "orders/CariKartPaneli.h"
 
+#include "orders/CariDeposu.h"
+
 #include "common/db/HataMetni.h"
-#include "common/db/SqlSorgu.h"
 #include "common/grid/SatirModeli.h"
 #include "common/grid/SayiBicimi.h"
 #include "config/MesajKapisi.h"
@@ -141,48 +142,6 @@ CariKartPaneli::CariKartPaneli(QWidget *parent) : QWidget(parent)
 void CariKartPaneli::hazirla(const AlanBaglami &baglam)
 {
     m_baglam = baglam;
-    m_gecikme = -1;
-}
-
-RehberSorgusu CariKartPaneli::sorgu(Mod mod, const QString &aranan, bool gecikme, int vadeGun,
-                                    const QList<RehberKisiti> &kisitlar)
-{
-    RehberSorgusu s;
-    s.sql = QStringLiteral("SELECT CARI_KOD,CARI_ISIM,KOSUL_KODU,BAKIYE");
-    if (gecikme) {
-        s.sql += QStringLiteral(",af_YaslandirmaToplami(CARI_KOD,BAKIYE,:VADE,720) as GECIKME");
-        s.baglar.append({QStringLiteral("VADE"), vadeGun});
-    }
-    s.sql += QStringLiteral(" from VW_CARIBAKIYE WHERE 1=1");
-    switch (mod) {
-    case Mod::Tumu:
-        break;
-    case Mod::Sepet:
-        s.sql += QStringLiteral(" AND CARI_KOD IN (SELECT CARI_KODU FROM TB_SEPET)");
-        break;
-    case Mod::Online:
-        s.sql += QStringLiteral(" AND CARI_KOD IN (SELECT CARI_KOD FROM VW_ONLINE_CARI)");
-        break;
-    case Mod::Arama:
-        s.sql += QStringLiteral(" AND af_EngChange(concat(CARI_KOD, CARI_ISIM),'') LIKE af_EngChange(:ARA,'') ESCAPE '\\'");
-        s.baglar.append({QStringLiteral("ARA"), likeKalibi(aranan)});
-        break;
-    }
-    s.sql += kisitSatirlari(kisitlar, s.baglar);
-    s.sql += QStringLiteral(" ORDER BY CARI_KOD");
-    return s;
-}
-
-bool CariKartPaneli::gecikmeVar()
-{
-    if (m_gecikme < 0) {
-        db::SqlSorgu q(m_baglam.db, QStringLiteral(
-            "select exists (select 1 from pg_catalog.pg_proc p join pg_catalog.pg_namespace n on n.oid = p.pronamespace "
-            "where n.nspname = 'sirket' and p.proname = 'af_yaslandirmatoplami') as var"));
-        q.ac();
-        m_gecikme = q.mantiksal(QStringLiteral("var")) ? 1 : 0;
-    }
-    return m_gecikme == 1;
 }
 
 void CariKartPaneli::yenile()
@@ -191,7 +150,7 @@ void CariKartPaneli::yenile()
         return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     try {
-        const RehberSorgusu s = sorgu(m_mod, m_aranan, gecikmeVar(), m_baglam.ayarlar->Vade_GecmisGun,
+        const RehberSorgusu s = CariDeposu::kartSorgusu(m_mod, m_aranan, m_gecikme, m_baglam.ayarlar->Vade_GecmisGun,
                                       CariSecimi::plasiyerKisitlari(*m_baglam.kullanici));
         m_satirlar->ac(m_baglam.db, s.sql, s.baglar);
     } catch (const db::DbError &e) {

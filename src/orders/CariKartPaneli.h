@@ -1,7 +1,7 @@
 #pragma once
 
 #include "shell/AlanBaglami.h"
-#include "support/RehberSorgusu.h"
+#include "orders/CariDeposu.h"
 
 #include <QWidget>
 
@@ -17,18 +17,13 @@ namespace grid { class SatirModeli; }
 class CariKartPaneli : public QWidget {
     Q_OBJECT
 public:
-    enum class Mod { Tumu, Sepet, Online, Arama };
+    using Mod = KartModu;
 
     explicit CariKartPaneli(QWidget *parent = nullptr);
 
     // The connection, the user's restrictions and the settings (SEPET_HIZLICARI, Vade_GecmisGun).
     void hazirla(const AlanBaglami &baglam);
     Mod mod() const { return m_mod; }
-
-    // The card statement of a mode: restrictions in list order, then ORDER BY CARI_KOD.
-    // `gecikme` adds the overdue amount (GECIKME) of the last `vadeGun` days.
-    static RehberSorgusu sorgu(Mod mod, const QString &aranan, bool gecikme, int vadeGun,
-                               const QList<RehberKisiti> &kisitlar);
 
     // Lists the cards of the current mode; nothing without the setting. Database errors are
     // told and leave the list as it was.
@@ -52,12 +47,13 @@ signals:
 
 private:
     void modAyarla(Mod mod);
-    bool gecikmeVar();
 
     AlanBaglami m_baglam;
     Mod m_mod = Mod::Tumu;
     QString m_aranan;
-    int m_gecikme = -1;   // -1 unknown, 0 the overdue function is missing, 1 present
+    // The overdue amount on the cards: it needs the aging total of the database, which the
+    // aging work brings; until then the cards show no overdue column.
+    bool m_gecikme = false;
     grid::SatirModeli *m_satirlar = nullptr;
     QListView *m_liste = nullptr;
 };

@@ -1,7 +1,7 @@
 #include "orders/CariSecimi.h"
 
 #include "common/db/HataMetni.h"
-#include "common/db/SqlSorgu.h"
+#include "orders/CariDeposu.h"
 #include "config/MesajKapisi.h"
 #include "config/ModalYardimci.h"
 #include "config/TProperties.h"
@@ -145,10 +145,7 @@ bool CariSecimi::ackSepetSecim(QWidget *parent)
     // Lines carry the representative's register code; his login code may differ from it.
     QString kod;
     try {
-        db::SqlSorgu q(m_baglam.db, QStringLiteral("select af_plasiyer_kanonik(:KOD) as kod"));
-        q.bagla(QStringLiteral("KOD"), u.KullaniciKodu);
-        q.ac();
-        kod = q.metin(QStringLiteral("kod"));
+        kod = CariDeposu::plasiyerKanonik(m_baglam.db, u.KullaniciKodu);
     } catch (const db::DbError &e) {
         hataGoster(e);
         return false;
@@ -199,17 +196,4 @@ QString aktarimHedefi(const QSqlDatabase &db, const TProgramUser &user, const QS
     const QString isim = satir.value(QStringLiteral("cari_isim")).toString();
     // A customer without a name is still a customer.
     return isim.isEmpty() ? kod : isim;
-}
-
-int sepetCariDegistir(const QSqlDatabase &db, const QString &eski, const QString &yeni, const QString &kullaniciKodu,
-                      bool tumSepet)
-{
-    db::SqlSorgu q = db::SqlSorgu::prosedur(
-        db, QStringLiteral("EXEC ap_SepetCariDegisim :EskiCariKod,:YeniCariKod,:PLASIYERKODU,:TumSepet"));
-    q.bagla(QStringLiteral("EskiCariKod"), eski)
-        .bagla(QStringLiteral("YeniCariKod"), yeni)
-        .bagla(QStringLiteral("PLASIYERKODU"), kullaniciKodu)
-        .bagla(QStringLiteral("TumSepet"), tumSepet);
-    q.ac();
-    return q.deger(0).toInt();
 }

@@ -88,7 +88,4 @@ private:
 // source and restrictions of the customer lookup), empty otherwise. Throws db::DbError.
 QString aktarimHedefi(const QSqlDatabase &db, const TProgramUser &user, const QString &kod);
 
-// ap_SepetCariDegisim: moves the marked basket lines of `eski` (all of them with `tumSepet`,
-// otherwise those the user wrote) to `yeni`. Answers how many lines moved. Throws db::DbError.
-int sepetCariDegistir(const QSqlDatabase &db, const QString &eski, const QString &yeni,
-                      const QString &kullaniciKodu, bool tumSepet);
+

@@ -1,26 +1,27 @@
 #include "orders/SepetAlani.h"
 
 #include "common/db/DbError.h"
-#include "common/db/SqlSorgu.h"
-#include "common/grid/SayiBicimi.h"
-#include "common/grid/StokGostergeleri.h"
-#include "common/grid/VeriGrid.h"
 #include "config/MesajKapisi.h"
 #include "config/TProperties.h"
+#include "orders/CariKartPaneli.h"
+#include "orders/SepetGridi.h"
+#include "orders/SepetToplamPaneli.h"
+#include "orders/SevkiyatYeriSecici.h"
+#include "orders/SiparisDeposu.h"
 #include "orders/SiparisEkle.h"
 #include "session/TProgramUser.h"
 #include "shell/ExcelAktarim.h"
 #include "shell/KolonDuzeni.h"
+#include "shell/PencereHedefi.h"
 #include "shell/RolKurallari.h"
+#include "shell/SirketAyarlari.h"
+#include "support/UrunBilgiDeposu.h"
 
 #include <QAction>
 #include <QButtonGroup>
 #include <QCheckBox>
-#include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QHash>
-#include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
@@ -29,75 +30,11 @@
 #include <QTextEdit>
 #include <QVBoxLayout>
 
-using grid::EditorTuru;
-using grid::GridKolonu;
-
 namespace {
 
 constexpr int kNotSiniri = 280;
-const QString kOnek = QStringLiteral("Grdv_Spt_");
 const QString kTumunuSec = QStringLiteral("Tümünü Seç");
 const QString kTumunuBosalt = QStringLiteral("Tümünü Boşalt");
-const QStringList kDurumKolonlari = {QStringLiteral("StokDurum"), QStringLiteral("StokDurum1"),
-                                     QStringLiteral("StokDurum2"), QStringLiteral("StokDurum3")};
-const QStringList kBakiyeKolonlari = {QStringLiteral("Bakiye"), QStringLiteral("Bakiye1"), QStringLiteral("Bakiye2"),
-                                      QStringLiteral("Bakiye3")};
-
-QString ad(const QString &kolon) { return kOnek + kolon; }
-
-GridKolonu kolon(const QString &kolonAdi, const QString &baslik, const QString &alan, int genislik,
-                 EditorTuru editor = EditorTuru::Metin, const QString &bicim = QString())
-{
-    GridKolonu k(ad(kolonAdi), baslik, alan, genislik);
-    k.editor = editor;
-    k.bicim = bicim;
-    k.siralanabilir = false;
-    if (editor == EditorTuru::Sayi || editor == EditorTuru::Para)
-        k.hizalama = Qt::AlignRight | Qt::AlignVCenter;
-    if (editor == EditorTuru::Ikon || editor == EditorTuru::KucukResim || editor == EditorTuru::OnayKutusu)
-        k.hizalama = Qt::AlignCenter;
-    return k;
-}
-
-GridKolonu gizli(GridKolonu k)
-{
-    k.gorunur = false;
-    return k;
-}
-
-// The hint of a stock-state code in the search grid's table; the factory code only in the
-// main column.
-QString durumKoduIpucu(const QString &kod, bool anaKolon)
-{
-    static const QHash<QString, QString> ipuclari = {
-        {QStringLiteral("1VAR"), QStringLiteral("Stok Var")},
-        {QStringLiteral("2KRT"), QStringLiteral("Stok Kritik Miktarda")},
-        {QStringLiteral("3YOL"), QStringLiteral("Stok Tedarik Sürecinde")},
-        {QStringLiteral("3ARA"), QStringLiteral("Arayınız..")},
-        {QStringLiteral("3MAL"), QStringLiteral("Mal Kabul Aşamasında.")},
-        {QStringLiteral("4SU"), QStringLiteral("Sipariş Üzerine Getirtilir.")},
-        {QStringLiteral("5YOK"), QStringLiteral("Stok Yok")},
-    };
-    if (kod == QLatin1String("3TOP"))
-        return anaKolon ? QStringLiteral("Fabrikada var.") : QString();
-    return ipuclari.value(kod);
-}
-
-QLineEdit *tutarKutusu(const QString &ad, QWidget *parent)
-{
-    auto *e = new QLineEdit(parent);
-    e->setObjectName(ad);
-    e->setReadOnly(true);
-    e->setFocusPolicy(Qt::NoFocus);
-    e->setAlignment(Qt::AlignRight);
-    return e;
-}
-
-QString tutarMetni(qint64 kurus)
-{
-    static const grid::SayiBicimi bicim(QStringLiteral(",0.00;-,0.00"));
-    return bicim.bicimleOndalik(kurus, 2);
-}
 
 void hataGoster(const db::DbError &e, int tur = mtUyari)
 {
@@ -122,11 +59,10 @@ QWidget *SepetAlani::icerikOlustur()
     icerik->setObjectName(QStringLiteral("pnlSepet"));
     auto *kok = new QHBoxLayout(icerik);
     kok->setContentsMargins(0, 0, 0, 0);
-    m_solPanel = new QWidget(icerik);
-    m_solPanel->setObjectName(QStringLiteral("pnlSolPanelYeri"));
-    auto *sol = new QVBoxLayout(m_solPanel);
-    sol->setContentsMargins(0, 0, 0, 0);
-    kok->addWidget(m_solPanel);
+    m_kartPaneli = new CariKartPaneli(icerik);
+    m_kartPaneli->setVisible(false);
+    connect(m_kartPaneli, &CariKartPaneli::cariSecildi, this, &SepetAlani::cariSecildi);
+    kok->addWidget(m_kartPaneli);
 
     auto *ana = new QVBoxLayout;
     kok->addLayout(ana, 1);
@@ -156,126 +92,23 @@ QWidget *SepetAlani::icerikOlustur()
     ust->addStretch();
     ana->addLayout(ust);
 
-    m_grid = new grid::VeriGrid(QStringLiteral("Grdv_Spt"), icerik);
-    gridiKur();
-    menuyuKur();
-    ana->addWidget(m_grid, 1);
-    ana->addWidget(toplamAlani());
-    return icerik;
-}
-
-void SepetAlani::gridiKur()
-{
-    GridKolonu onay = kolon(QStringLiteral("Onay"), QStringLiteral("Onay"), QStringLiteral("sp_onay"), 40,
-                            EditorTuru::OnayKutusu);
-    onay.duzenlenebilir = true;
-    GridKolonu stokKodu = kolon(QStringLiteral("StokKodu"), QStringLiteral("Stok Kodu"), QStringLiteral("stok_kodu"), 110);
-    stokKodu.ozet = {grid::OzetTuru::Adet, QString(), QString(), QString()};
-    GridKolonu resim = kolon(QStringLiteral("Resim"), QString(), QStringLiteral("IMG"), 30, EditorTuru::KucukResim);
-    resim.baslikIpucu = QStringLiteral("Resim");
-    GridKolonu muadil = kolon(QStringLiteral("Muadil"), QStringLiteral("M"), QStringLiteral("muadil"), 30, EditorTuru::Ikon);
-    muadil.baslikIpucu = QStringLiteral("Muadil");
-    muadil.ikonlar = {{QStringLiteral("1"), grid::stokDurumIkonlari().value(QStringLiteral("1VAR"))},
-                      {QStringLiteral("2"), grid::stokDurumIkonlari().value(QStringLiteral("5YOK"))}};
-    muadil.ipucu = [this](int satir) {
-        const QString m = hucre(satir, QStringLiteral("muadil"));
-        return m == QLatin1String("1") ? QStringLiteral("Muadili var, stokta mevcut")
-               : m == QLatin1String("2") ? QStringLiteral("Muadili var, stokta mevcut değil")
-                                         : QString();
-    };
-    GridKolonu miktar = kolon(QStringLiteral("Miktar"), QStringLiteral("Miktar"), QStringLiteral("miktar"), 60,
-                              EditorTuru::Sayi, QStringLiteral("#,##0.##"));
-    miktar.ozet = {grid::OzetTuru::Toplam, QString(), QStringLiteral("#,##0."), QString()};
-    GridKolonu fabrika = kolon(QStringLiteral("TedarikciDurum"), QStringLiteral("Fabrika Stok"), QStringLiteral("TSTOKDURUM"),
-                               75, EditorTuru::Ikon);
-    fabrika.ikonlar = {{QStringLiteral("1"), grid::stokDurumIkonlari().value(QStringLiteral("3TOP"))}};
-    fabrika.ipucu = [this](int satir) {
-        if (hucre(satir, QStringLiteral("TSTOKDURUM")) != QLatin1String("1") || !hazir())
+    m_grid = new SepetGridi(icerik);
+    m_grid->fabrikaIpucuKaynagi([this](const QString &stokKodu) {
+        if (!hazir())
             return QString();
         try {
-            db::SqlSorgu q = db::SqlSorgu::prosedur(m_baglam.db,
-                                                    QStringLiteral("EXEC ap_TedarikciStokAciklama :STOKKODU,:PLASIYERMI"));
-            q.bagla(QStringLiteral("STOKKODU"), hucre(satir, QStringLiteral("stok_kodu")));
-            q.bagla(QStringLiteral("PLASIYERMI"), m_baglam.kullanici->Plasiyermi == QLatin1String("E"));
-            q.ac();
-            return q.bos() ? QString() : q.deger(0).toString();
+            return UrunBilgiDeposu::tedarikciStokAciklamasi(m_baglam.db, stokKodu,
+                                                            m_baglam.kullanici->Plasiyermi == QLatin1String("E"));
         } catch (const db::DbError &) {
             return QString();
         }
-    };
-
-    const QString oran = QStringLiteral(",0.##;-,0.##");
-    const QString para = QStringLiteral(",0.00;-,0.00");
-    const QString birimFiyat = QStringLiteral(",0.000;-,0.000");
-    QList<GridKolonu> kolonlar = {
-        gizli(kolon(QStringLiteral("IncKeyNo"), QString(), QStringLiteral("INCKEYNO"), 40)),
-        onay,
-        stokKodu,
-        kolon(QStringLiteral("StokAdi"), QStringLiteral("Ürün Adı"), QStringLiteral("STOK_ADI"), 220),
-        resim,
-        kolon(QStringLiteral("Not"), QStringLiteral("Not"), QStringLiteral("sp_not"), 120),
-        kolon(QStringLiteral("SepetKayit"), QStringLiteral("Sepete atan"), QStringLiteral("sepet_kayit"), 150),
-        kolon(QStringLiteral("UreticiKodu"), QStringLiteral("ORJİNAL KODU"), QStringLiteral("uretici_kodu"), 100),
-        kolon(QStringLiteral("KayitZamani"), QStringLiteral("Tarih Saat"), QStringLiteral("kayit_zamani"), 80, EditorTuru::Tarih),
-        kolon(QStringLiteral("Marka"), QStringLiteral("Tedarikçi"), QStringLiteral("marka"), 100),
-        muadil,
-        gizli(kolon(QStringLiteral("MuadilKod"), QString(), QStringLiteral("muadil_kod"), 40)),
-        miktar,
-    };
-    const QStringList durumBasliklari = {QStringLiteral("Stok Durumu"), QStringLiteral("2"), QStringLiteral("3"),
-                                         QStringLiteral("4")};
-    for (int i = 0; i < kDurumKolonlari.size(); ++i) {
-        const QString alan = i == 0 ? QStringLiteral("stok_durum") : QStringLiteral("stok_durum%1").arg(i);
-        GridKolonu k = kolon(kDurumKolonlari.at(i), durumBasliklari.at(i), alan, i == 0 ? 80 : 50, EditorTuru::Ikon);
-        k.ikonlar = grid::stokDurumIkonlari();
-        k.ipucu = [this, alan, i](int satir) { return durumKoduIpucu(hucre(satir, alan), i == 0); };
-        kolonlar << (i == 0 ? k : gizli(k));
-    }
-    kolonlar << fabrika;
-    for (int i = 0; i < kBakiyeKolonlari.size(); ++i) {
-        const QString alan = i == 0 ? QStringLiteral("STOK_BAKIYE") : QStringLiteral("STOK_BAKIYE%1").arg(i);
-        kolonlar << gizli(kolon(kBakiyeKolonlari.at(i), i == 0 ? QStringLiteral("Bakiye") : QString(), alan, 50,
-                                EditorTuru::Sayi, QStringLiteral(",0.;-,0.")));
-    }
-    kolonlar << kolon(QStringLiteral("Birim"), QStringLiteral("Birim"), QStringLiteral("olcu_br1"), 45)
-             << kolon(QStringLiteral("ListeFiat"), QStringLiteral("Liste Fiyatı"), QStringLiteral("Liste_fiat"), 80,
-                      EditorTuru::Para, para);
-    const QStringList oranBasliklari = {QStringLiteral("İsk1 %"), QStringLiteral("İsk2 %"), QStringLiteral("İsk3 %"),
-                                        QStringLiteral("İsk1 %"), QStringLiteral("Kmp %"), QStringLiteral("KMP %"), QString()};
-    for (int i = 1; i <= 7; ++i)
-        kolonlar << kolon(QStringLiteral("Oran%1").arg(i), oranBasliklari.at(i - 1), QStringLiteral("ORAN%1").arg(i), 45,
-                          EditorTuru::Sayi, oran);
-    kolonlar << kolon(QStringLiteral("CepIsk"), QStringLiteral("CEP %"), QStringLiteral("cep_isk"), 45, EditorTuru::Sayi, oran)
-             << gizli(kolon(QStringLiteral("OzelFiyat"), QStringLiteral("Özel Fiyat"), QStringLiteral("OZELFIYAT"), 70,
-                            EditorTuru::Para, para))
-             << kolon(QStringLiteral("NetFiyat"), QStringLiteral("Net Fiyat"), QStringLiteral("NETMALIYET"), 80,
-                      EditorTuru::Para, birimFiyat)
-             << kolon(QStringLiteral("KdvNetFiyat"), QStringLiteral("KDV'li Net Fiyat"), QStringLiteral("KDVNETMALIYET"), 90,
-                      EditorTuru::Para, birimFiyat)
-             << kolon(QStringLiteral("NetToplam"), QStringLiteral("Net Toplam"), QStringLiteral("NETTOPLAM"), 90,
-                      EditorTuru::Para, para)
-             << kolon(QStringLiteral("KdvNetToplam"), QStringLiteral("KDV'li Net Toplam"), QStringLiteral("KDVLINETTOPLAM"), 100,
-                      EditorTuru::Para, para)
-             << kolon(QStringLiteral("RafKodu"), QStringLiteral("Raf Kodu"), QStringLiteral("raf_kodu"), 70)
-             << gizli(kolon(QStringLiteral("Kampanya"), QString(), QStringLiteral("KAMPANYA"), 40))
-             << gizli(kolon(QStringLiteral("Renk1"), QString(), QStringLiteral("RENK1"), 40));
-    m_grid->kolonlarEkle(kolonlar);
-    m_grid->siralamaAcik(false);
-
-    grid::GridModeli *model = m_grid->model();
-    model->kampanyaAlaniAyarla(QStringLiteral("KAMPANYA"));
-    model->renkAlaniAyarla(QStringLiteral("RENK1"));
-    QStringList digerBakiyeler;
-    for (int i = 1; i < kBakiyeKolonlari.size(); ++i)
-        digerBakiyeler << ad(kBakiyeKolonlari.at(i));
-    model->hucreBoyayiciAyarla(grid::bakiyeBoyayici(model, ad(kBakiyeKolonlari.at(0)), digerBakiyeler,
-                                                    QStringLiteral("TSTOKDURUM")));
-
-    grid::SatirModeli *satirlar = m_grid->satirlar();
-    satirlar->setZamanAsimi(90000);
-    satirlar->setVeritabanindaSirala(false);
-    connect(satirlar, &grid::SatirModeli::degerDegisti, this, &SepetAlani::isaretDegisti);
+    });
+    connect(m_grid->satirlar(), &grid::SatirModeli::degerDegisti, this, &SepetAlani::isaretDegisti);
     connect(m_grid, &grid::VeriGrid::ciftTiklandi, this, &SepetAlani::ciftTiklandi);
+    menuyuKur();
+    ana->addWidget(m_grid, 1);
+    ana->addWidget(altAlan());
+    return icerik;
 }
 
 void SepetAlani::menuyuKur()
@@ -305,41 +138,15 @@ void SepetAlani::menuyuKur()
     m_grid->menuAyarla(m_menu);
 }
 
-QWidget *SepetAlani::toplamAlani()
+QWidget *SepetAlani::altAlan()
 {
     auto *alan = new QWidget;
     alan->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
     auto *l = new QHBoxLayout(alan);
     l->setContentsMargins(0, 0, 0, 0);
 
-    auto *alt = new QGroupBox(QStringLiteral("Alt Toplamlar"), alan);
-    alt->setObjectName(QStringLiteral("grpAltToplamlar"));
-    auto *f = new QFormLayout(alt);
-    m_brut = tutarKutusu(QStringLiteral("edtBrutTutar"), alt);
-    m_iskonto = tutarKutusu(QStringLiteral("edtIskonto"), alt);
-    m_ara = tutarKutusu(QStringLiteral("edtAraToplam"), alt);
-    m_kdv = tutarKutusu(QStringLiteral("edtKdv"), alt);
-    m_genel = tutarKutusu(QStringLiteral("edtGenelToplam"), alt);
-    m_satirIskonto = tutarKutusu(QStringLiteral("edtSatirIskonto"), alt);
-    m_satirIskonto->hide();
-    f->addRow(QStringLiteral("Brüt Tutar"), m_brut);
-    f->addRow(QStringLiteral("İskonto"), m_iskonto);
-    f->addRow(QStringLiteral("Ara Toplam"), m_ara);
-    f->addRow(QStringLiteral("KDV"), m_kdv);
-    f->addRow(QStringLiteral("Genel Toplam"), m_genel);
-    l->addWidget(alt);
-
-    m_karsilanabilirGrup = new QGroupBox(QStringLiteral("Karşılanabilir Toplamlar"), alan);
-    m_karsilanabilirGrup->setObjectName(QStringLiteral("grpKarsilanabilirToplamlar"));
-    auto *k = new QFormLayout(m_karsilanabilirGrup);
-    m_karToplam = tutarKutusu(QStringLiteral("edtKarsilanabilirToplam"), m_karsilanabilirGrup);
-    m_karKdv = tutarKutusu(QStringLiteral("edtKarsilanabilirKdv"), m_karsilanabilirGrup);
-    m_karGenel = tutarKutusu(QStringLiteral("edtKarsilanabilirGenelToplam"), m_karsilanabilirGrup);
-    k->addRow(QStringLiteral("Toplam"), m_karToplam);
-    k->addRow(QStringLiteral("KDV"), m_karKdv);
-    k->addRow(QStringLiteral("Genel Toplam"), m_karGenel);
-    m_karsilanabilirGrup->hide();
-    l->addWidget(m_karsilanabilirGrup);
+    m_toplamPaneli = new SepetToplamPaneli(alan);
+    l->addWidget(m_toplamPaneli);
 
     auto *notlar = new QGroupBox(QStringLiteral("Notlar"), alan);
     notlar->setObjectName(QStringLiteral("grpNotlar"));
@@ -359,10 +166,12 @@ QWidget *SepetAlani::toplamAlani()
     n->addWidget(m_not);
     l->addWidget(notlar, 1);
 
-    // Filled by the order sending (shipping places of the customer).
+    // The shipping places (company setting for several branches).
     m_sevkiyat = new QGroupBox(QStringLiteral("Sevkiyat Yeri"), alan);
     m_sevkiyat->setObjectName(QStringLiteral("grpSevkiyatYeri"));
-    m_sevkiyat->setLayout(new QVBoxLayout);
+    auto *sevkiyat = new QVBoxLayout(m_sevkiyat);
+    m_sevkiyatSecici = new SevkiyatYeriSecici(m_sevkiyat);
+    sevkiyat->addWidget(m_sevkiyatSecici);
     m_sevkiyat->hide();
     l->addWidget(m_sevkiyat);
 
@@ -379,18 +188,53 @@ QWidget *SepetAlani::toplamAlani()
     connect(m_tumunuSil, &QPushButton::clicked, this, &SepetAlani::tumSepetiSil);
     l->addWidget(islem);
 
-    toplamlariGoster();
     return alan;
 }
 
 void SepetAlani::hazirla(const AlanBaglami &baglam)
 {
     CalismaAlani::hazirla(baglam);
+    m_kartPaneli->hazirla(baglam);
+    sevkiyatYerleriniYukle();
     try {
         kolonDuzeniniUygula();
     } catch (const db::DbError &e) {
         hataGoster(e);
     }
+}
+
+void SepetAlani::sevkiyatYerleriniYukle()
+{
+    try {
+        m_sevkiyatSecici->doldur(SiparisDeposu::sevkiyatYerleri(m_baglam.db, m_cokluSube));
+    } catch (const db::DbError &e) {
+        MesajGoster(QStringLiteral("Sevkiyat yerleri okunamadı:\n%1").arg(e.mesaj()), mtUyari);
+    }
+}
+
+std::optional<SevkiyatYeri> SepetAlani::sevkiyatYeri() const
+{
+    return m_sevkiyatSecici->secili();
+}
+
+void SepetAlani::ayarlarUygula(const AyarEtkileri &e, const TProperties &)
+{
+    grid::GridRenkleri r = m_grid->model()->renkler();
+    r.renk1 = e.renk1;
+    r.renk2 = e.renk2;
+    r.renk3 = e.renk3;
+    m_grid->renkleriAyarla(r);
+    karsilanabilirGoster(e.karsilanabilirToplamlar);
+    m_sevkiyat->setVisible(e.cokluSube);
+    m_cokluSube = e.cokluSube;
+}
+
+void SepetAlani::rolUygula(const RolSonucu &r)
+{
+    m_hizliCari = r.hizliCariPaneli;
+    m_kartPaneli->setVisible(r.hizliCariPaneli);
+    m_excel->setVisible(r.excelAramaSepet);
+    m_farkliCari->setVisible(r.farkliCariyeAktar);
 }
 
 void SepetAlani::musteriDegisti()
@@ -415,26 +259,10 @@ void SepetAlani::kolonDuzeniniUygula()
         return;
     const TProgramUser &u = *m_baglam.kullanici;
     const TProperties *p = m_baglam.ayarlar;
+    if (p)
+        m_grid->ayarBasliklari(*p);
 
-    if (p) {
-        const QStringList iskontolar = {p->IskKolon1, p->IskKolon2, p->IskKolon3, p->IskKolon4,
-                                        p->IskKolon5, p->IskKolon6, p->IskKolon7};
-        for (int i = 0; i < iskontolar.size(); ++i) {
-            if (!iskontolar.at(i).isEmpty())
-                m_grid->kolonBaslik(ad(QStringLiteral("Oran%1").arg(i + 1)), iskontolar.at(i));
-        }
-        if (!p->CepIsk.isEmpty())
-            m_grid->kolonBaslik(ad(QStringLiteral("CepIsk")), p->CepIsk);
-        const QStringList depolar = {p->StokDurumCaption1, p->StokDurumCaption2, p->StokDurumCaption3};
-        for (int i = 0; i < depolar.size(); ++i) {
-            if (depolar.at(i).isEmpty())
-                continue;
-            m_grid->kolonBaslik(ad(kDurumKolonlari.at(i + 1)), depolar.at(i));
-            m_grid->kolonBaslik(ad(kBakiyeKolonlari.at(i + 1)), depolar.at(i));
-        }
-    }
-
-    PencereKolonHedefi hedef({m_grid}, this);
+    PencereHedefi hedef({m_grid}, this);
     GetGridValues(m_baglam.db, kolonAyarSahibi(u), kolonDuzeniAyarlari(p), hedef);
 
     RolGirdisi g;
@@ -488,8 +316,7 @@ int SepetAlani::isaretliSatirSayisi() const
 
 QString SepetAlani::hucre(int satir, const QString &alan) const
 {
-    const grid::SatirModeli *s = m_grid->satirlar();
-    return s->metin(satir, s->alanIndeksi(alan)).trimmed();
+    return m_grid->hucre(satir, alan);
 }
 
 QString SepetAlani::siparisNotu() const
@@ -499,7 +326,12 @@ QString SepetAlani::siparisNotu() const
 
 void SepetAlani::karsilanabilirGoster(bool goster)
 {
-    m_karsilanabilirGrup->setVisible(goster);
+    m_toplamPaneli->karsilanabilirGoster(goster);
+}
+
+void SepetAlani::notuTemizle()
+{
+    m_not->clear();
 }
 
 void SepetAlani::yukle()
@@ -513,7 +345,7 @@ void SepetAlani::yukle()
     s->ac(m_baglam.db, SepetDeposu::sepetSql(), SepetDeposu::sepetBaglamalari(kapsam()));
     s->tamaminiYukle();
     if (s->satirSayisi() == 0) {
-        toplamlariGoster();
+        m_toplamPaneli->goster(m_toplamlar, m_karsilanabilir);
         return;
     }
     // The focused line stays where it was, else the first one.
@@ -526,7 +358,7 @@ void SepetAlani::yukle()
     const int kolon = v->currentIndex().isValid() ? v->currentIndex().column() : 1;
     v->setCurrentIndex(m_grid->model()->index(satir, kolon));
 
-    if (m_karsilanabilirGrup->isVisibleTo(this)) {
+    if (m_toplamPaneli->karsilanabilirGorunur()) {
         try {
             m_karsilanabilir = depo().karsilanabilir(kapsam());
         } catch (const db::DbError &e) {
@@ -534,20 +366,7 @@ void SepetAlani::yukle()
         }
     }
     m_toplamlar = SepetDeposu::toplamlar(*s);
-    toplamlariGoster();
-}
-
-void SepetAlani::toplamlariGoster()
-{
-    m_brut->setText(tutarMetni(m_toplamlar.brut));
-    m_iskonto->setText(tutarMetni(m_toplamlar.iskonto));
-    m_satirIskonto->setText(tutarMetni(m_toplamlar.satirIskonto));
-    m_ara->setText(tutarMetni(m_toplamlar.araToplam()));
-    m_kdv->setText(tutarMetni(m_toplamlar.kdv));
-    m_genel->setText(tutarMetni(m_toplamlar.genelToplam()));
-    m_karToplam->setText(tutarMetni(m_karsilanabilir.toplam));
-    m_karKdv->setText(tutarMetni(m_karsilanabilir.kdv));
-    m_karGenel->setText(tutarMetni(m_karsilanabilir.genelToplam()));
+    m_toplamPaneli->goster(m_toplamlar, m_karsilanabilir);
 }
 
 void SepetAlani::sepetiYenile()
@@ -556,7 +375,7 @@ void SepetAlani::sepetiYenile()
         m_grid->satirlar()->temizle();
         m_toplamlar = {};
         m_karsilanabilir = {};
-        toplamlariGoster();
+        m_toplamPaneli->goster(m_toplamlar, m_karsilanabilir);
         return;
     }
     try {
@@ -680,16 +499,16 @@ void SepetAlani::ciftTiklandi(int satir, const QString &kolonAdi)
 {
     if (satir < 0 || !hazir())
         return;
-    if (kolonAdi == ad(QStringLiteral("Onay")))
+    if (kolonAdi == SepetGridi::kolonAdi(QStringLiteral("Onay")))
         return;
-    if (kolonAdi == ad(QStringLiteral("Muadil"))) {
+    if (kolonAdi == SepetGridi::kolonAdi(QStringLiteral("Muadil"))) {
         if (hucre(satir, QStringLiteral("muadil")).toInt() > 0) {
             emit muadilGosterIstendi(hucre(satir, QStringLiteral("muadil_kod")));
             sepetiYenile();
         }
         return;
     }
-    if (kolonAdi == ad(QStringLiteral("Resim"))) {
+    if (kolonAdi == SepetGridi::kolonAdi(QStringLiteral("Resim"))) {
         if (hucre(satir, QStringLiteral("IMG")) == QLatin1String("1"))
             emit resimGosterIstendi(hucre(satir, QStringLiteral("stok_kodu")), hucre(satir, QStringLiteral("STOK_ADI")));
         return;
@@ -730,4 +549,7 @@ void SepetAlani::showEvent(QShowEvent *olay)
     CalismaAlani::showEvent(olay);
     if (hazir())
         sepetiYenile();
+    // The customer panel's list follows the basket page each time it is shown.
+    if (m_hizliCari)
+        m_kartPaneli->yenile();
 }

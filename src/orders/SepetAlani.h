@@ -1,8 +1,15 @@
 #pragma once
 
 #include "orders/SepetDeposu.h"
+#include "orders/SiparisGonder.h"
 #include "shell/CalismaAlani.h"
 
+#include <optional>
+
+class CariKartPaneli;
+class SepetGridi;
+class SepetToplamPaneli;
+class SevkiyatYeriSecici;
 class QAction;
 class QButtonGroup;
 class QCheckBox;
@@ -12,7 +19,6 @@ class QMenu;
 class QPushButton;
 class QRadioButton;
 class QTextEdit;
-namespace grid { class VeriGrid; }
 
 // Work area tabSepet: the current customer's basket. The scope ("Kullanıcı Sepeti": the lines
 // this user wrote on this terminal, "Tüm Sepet": every line), the lines with the prices the
@@ -24,8 +30,13 @@ class SepetAlani : public CalismaAlani {
 public:
     explicit SepetAlani(QWidget *parent = nullptr);
 
+    // Besides the basket itself: the customer card panel's context and the shipping places.
     void hazirla(const AlanBaglami &baglam) override;
     void musteriDegisti() override;
+    // Colours, the covered totals and the shipping-place choice of the settings.
+    void ayarlarUygula(const AyarEtkileri &etkiler, const TProperties &ayarlar) override;
+    // The customer card panel and the menu items the role rules show.
+    void rolUygula(const RolSonucu &roller) override;
 
     // Loads the basket of the scope; a failure is told.
     void sepetiYenile();
@@ -33,10 +44,11 @@ public:
     // lines; any failure answers false.
     bool sepetteSatirVar();
 
-    grid::VeriGrid *sepetGridi() const { return m_grid; }
-    // Left-side place for the customer card panel (empty until someone puts it there).
-    QWidget *solPanelYeri() const { return m_solPanel; }
-    QGroupBox *sevkiyatYeriGrubu() const { return m_sevkiyat; }
+    SepetGridi *sepetGridi() const { return m_grid; }
+    // The quick customer panel on the left (representatives, setting SEPET_HIZLICARI).
+    CariKartPaneli *kartPaneli() const { return m_kartPaneli; }
+    // The chosen shipping place; nothing when there is none.
+    std::optional<SevkiyatYeri> sevkiyatYeri() const;
     QTextEdit *notAlani() const { return m_not; }
     QString siparisNotu() const;
     QMenu *menu() const { return m_menu; }
@@ -54,6 +66,8 @@ public:
     const KarsilanabilirToplam &karsilanabilirToplam() const { return m_karsilanabilir; }
     // The group "Karşılanabilir Toplamlar" (company setting SEPET_KARSILANABILIR).
     void karsilanabilirGoster(bool goster);
+    // Clears the order note (after an order was saved).
+    void notuTemizle();
 
     // The user's column switches, the rights and the captions of the company settings.
     void kolonDuzeniniUygula();
@@ -75,35 +89,34 @@ signals:
     void muadilGosterIstendi(const QString &muadilKod);
     // Double-click on the picture of a line that has one (the basket's rows are sepetGridi()'s).
     void resimGosterIstendi(const QString &stokKodu, const QString &stokAdi);
+    // A card of the customer panel was chosen.
+    void cariSecildi(const QString &cariKodu);
 
 protected:
     void showEvent(QShowEvent *olay) override;
 
 private:
     QWidget *icerikOlustur();
-    QWidget *toplamAlani();
-    void gridiKur();
+    QWidget *altAlan();
     void menuyuKur();
+    void sevkiyatYerleriniYukle();
     bool hazir() const;
     SepetKapsami kapsam() const;
     SepetDeposu depo() const { return SepetDeposu(m_baglam.db); }
     void yukle();
-    void toplamlariGoster();
     void isaretDegisti(int satir, int alan);
     void ciftTiklandi(int satir, const QString &kolon);
     void kutuTiklandi(bool isaretli);
     QString hucre(int satir, const QString &alan) const;
 
-    grid::VeriGrid *m_grid = nullptr;
-    QWidget *m_solPanel = nullptr;
+    SepetGridi *m_grid = nullptr;
+    CariKartPaneli *m_kartPaneli = nullptr;
+    SepetToplamPaneli *m_toplamPaneli = nullptr;
+    SevkiyatYeriSecici *m_sevkiyatSecici = nullptr;
     QButtonGroup *m_kapsam = nullptr;
     QRadioButton *m_kullaniciSepeti = nullptr;
     QRadioButton *m_tumSepet = nullptr;
     QCheckBox *m_tumunuSec = nullptr;
-    QLineEdit *m_brut = nullptr, *m_iskonto = nullptr, *m_ara = nullptr, *m_kdv = nullptr, *m_genel = nullptr,
-              *m_satirIskonto = nullptr;
-    QGroupBox *m_karsilanabilirGrup = nullptr;
-    QLineEdit *m_karToplam = nullptr, *m_karKdv = nullptr, *m_karGenel = nullptr;
     QTextEdit *m_not = nullptr;
     QGroupBox *m_sevkiyat = nullptr;
     QPushButton *m_siparisGonder = nullptr;
@@ -115,4 +128,6 @@ private:
     SepetToplamlari m_toplamlar;
     KarsilanabilirToplam m_karsilanabilir;
     bool m_kendiEklemesi = false;
+    bool m_cokluSube = false;
+    bool m_hizliCari = false;
 };

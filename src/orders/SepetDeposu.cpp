@@ -66,6 +66,27 @@ QList<grid::SatirModeli::Baglama> SepetDeposu::sepetBaglamalari(const SepetKapsa
             {QStringLiteral("KAYIT_ID"), bosMetin()}};
 }
 
+SepetOzeti SepetDeposu::ozet(const SepetKapsami &k) const
+{
+    db::SqlSorgu q = db::SqlSorgu::prosedur(m_db, sepetSql());
+    for (const grid::SatirModeli::Baglama &b : sepetBaglamalari(k))
+        q.bagla(b.ad, b.deger);
+    q.zamanAsimi(90000);
+    q.ac();
+    SepetOzeti o;
+    if (q.bos())
+        return o;
+    // The totals are repeated on every row: those of the marked lines.
+    o.genelToplam = q.ondalik(QStringLiteral("BRUTTUTAR")) - q.ondalik(QStringLiteral("TOPLAMISK"))
+        + q.ondalik(QStringLiteral("KDV"));
+    while (q.sonraki()) {
+        ++o.satirAdedi;
+        if (q.tamsayi(QStringLiteral("sp_onay")) == 1)
+            ++o.isaretliAdet;
+    }
+    return o;
+}
+
 SepetToplamlari SepetDeposu::toplamlar(const grid::SatirModeli &sepet)
 {
     SepetToplamlari t;

@@ -62,6 +62,14 @@ struct KarsilanabilirToplam {
     qint64 genelToplam() const { return toplam + kdv; }
 };
 
+// The basket of a scope as the database prices it: its lines, the marked ones and the grand
+// total of the marked lines.
+struct SepetOzeti {
+    int satirAdedi = 0;
+    int isaretliAdet = 0;
+    double genelToplam = 0;
+};
+
 qint64 kurus(const QVariant &tutar);
 
 // The statements of the basket and of the add operation on the company connection. Values
@@ -75,6 +83,9 @@ public:
     static QList<grid::SatirModeli::Baglama> sepetBaglamalari(const SepetKapsami &k);
     // The totals carried on the first row of an ap_Sepet result (all 0 when it has none).
     static SepetToplamlari toplamlar(const grid::SatirModeli &sepet);
+
+    // The same statement read through for its summary.
+    SepetOzeti ozet(const SepetKapsami &k) const;
 
     // ap_StokBilgiGetir: the product's facts for the customer; none for an unknown product.
     std::optional<TStokBilgi> stokBilgisi(const QString &stokKodu, const QString &cariKodu) const;

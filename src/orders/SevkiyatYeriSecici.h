@@ -1,6 +1,6 @@
 #pragma once
 
-#include "orders/SiparisGonder.h"
+#include "orders/SiparisDeposu.h"
 
 #include <QWidget>
 #include <optional>

@@ -1,7 +1,8 @@
 #include "orders/SiparisGonder.h"
 
 #include "common/db/HataMetni.h"
-#include "common/db/SqlSorgu.h"
+#include "common/db/DbError.h"
+#include "orders/SepetDeposu.h"
 #include "config/MesajKapisi.h"
 #include "config/ModalYardimci.h"
 #include "config/TProperties.h"
@@ -17,7 +18,6 @@ namespace {
 const QString kHakYok = QStringLiteral("Terminal Yetkileri Kısıtlanmış Sipariş Gönderme Hakkınız bulunmamaktadır..");
 const QString kIsaretYok = QStringLiteral("Sipariş geçmek için en az bir tane stok işaretlemelisiniz...");
 const QString kYerYok = QStringLiteral("Sevkiyat yeri seçilmemiş; sipariş gönderilemez.");
-constexpr int kUzunSure = 90000;   // ms: the basket and order calls
 
 // The wait cursor while a database call runs.
 class Bekleme {
@@ -43,44 +43,6 @@ QString metinVeya(const QString &metin, const QString &yedek)
 
 } // namespace
 
-QList<SevkiyatYeri> sevkiyatYerleriOku(const QSqlDatabase &db, bool cokluSube)
-{
-    const QString tablo = cokluSube ? QStringLiteral("TB_SUBELER") : QStringLiteral("TB_AYARLAR");
-    db::SqlSorgu q(db, QStringLiteral("SELECT SUBE_KODU,DEPO_KODU,SUBE_ADI FROM %1 ORDER BY SUBE_KODU,DEPO_KODU").arg(tablo));
-    q.ac();
-    QList<SevkiyatYeri> yerler;
-    while (q.sonraki())
-        yerler.append({q.metin(QStringLiteral("SUBE_ADI")), q.metin(QStringLiteral("SUBE_KODU")),
-                       q.tamsayi(QStringLiteral("DEPO_KODU"))});
-    return yerler;
-}
-
-SepetOzeti sepetOzetiOku(const QSqlDatabase &db, const TProgramUser &user, bool tumSepet)
-{
-    db::SqlSorgu q = db::SqlSorgu::prosedur(
-        db, QStringLiteral("EXEC ap_Sepet :CARIKOD,:PLASIYERMI,:PLASIYERKODU,:TERMINALNO,:TUMU,:KAYIT_ID"));
-    q.bagla(QStringLiteral("CARIKOD"), user.CariKodu)
-        .bagla(QStringLiteral("PLASIYERMI"), user.Plasiyermi)
-        .bagla(QStringLiteral("PLASIYERKODU"), user.PlasiyerKodu)
-        .bagla(QStringLiteral("TERMINALNO"), user.TerninalNo)
-        .bagla(QStringLiteral("TUMU"), tumSepet)
-        .bagla(QStringLiteral("KAYIT_ID"), QVariant(QMetaType(QMetaType::QString)));
-    q.zamanAsimi(kUzunSure);
-    q.ac();
-    SepetOzeti o;
-    if (q.bos())
-        return o;
-    // The totals are repeated on every row: those of the marked lines.
-    o.genelToplam = q.ondalik(QStringLiteral("BRUTTUTAR")) - q.ondalik(QStringLiteral("TOPLAMISK"))
-        + q.ondalik(QStringLiteral("KDV"));
-    while (q.sonraki()) {
-        ++o.satirAdedi;
-        if (q.tamsayi(QStringLiteral("sp_onay")) == 1)
-            ++o.isaretliAdet;
-    }
-    return o;
-}
-
 SiparisAkisi::SiparisAkisi(const AlanBaglami &baglam, SiparisSepeti sepet)
     : m_baglam(baglam), m_sepet(std::move(sepet))
 {
@@ -94,6 +56,28 @@ QString SiparisAkisi::gonderenId() const
 {
     const TProgramUser &u = *m_baglam.kullanici;
     return u.Plasiyermi == QLatin1String("H") ? u.CariKodu : u.PlasiyerKodu;
+}
+
+SepetOzeti SiparisAkisi::sepetOzeti() const
+{
+    return SepetDeposu(m_baglam.db).ozet(SepetKapsami::kullanicidan(*m_baglam.kullanici, tumSepet()));
+}
+
+SiparisIstegi SiparisAkisi::istek(const SevkiyatYeri &yer) const
+{
+    const TProgramUser &u = *m_baglam.kullanici;
+    SiparisIstegi i;
+    i.cariKodu = u.CariKodu;
+    i.plasiyermi = u.Plasiyermi;
+    i.plasiyerKodu = u.PlasiyerKodu;
+    i.terminalNo = u.TerninalNo;
+    i.tumu = tumSepet();
+    i.siparisNot = notlar();
+    i.gonderenId = gonderenId();
+    i.nakliye = m_nakliye;
+    i.subeKodu = yer.subeKodu;
+    i.depoKodu = yer.depoKodu;
+    return i;
 }
 
 SiparisAkisi::Sonuc SiparisAkisi::reddet(const QString &mesaj)
@@ -115,7 +99,7 @@ SiparisAkisi::Sonuc SiparisAkisi::calistir()
     {
         Bekleme b;
         u.MusteriYukle(m_baglam.db, u.CariKodu);
-        ozet = sepetOzetiOku(m_baglam.db, u, tumSepet());
+        ozet = sepetOzeti();
     }
     if (!u.SiparisGecebilme)
         return reddet(kHakYok);
@@ -137,7 +121,7 @@ SiparisAkisi::Sonuc SiparisAkisi::calistir()
     if (m_sepet.onayYaz) {
         m_sepet.onayYaz();
         Bekleme b;
-        ozet = sepetOzetiOku(m_baglam.db, u, tumSepet());
+        ozet = sepetOzeti();
     }
     if (vadeUyarisi)
         vadeUyarisi();
@@ -149,17 +133,10 @@ SiparisAkisi::Sonuc SiparisAkisi::calistir()
     if (ozet.isaretliAdet == 0)
         return reddet(kIsaretYok);
 
-    {
-        db::SqlSorgu q = db::SqlSorgu::prosedur(
-            m_baglam.db, QStringLiteral("EXEC ap_OdemeyeYonlendir :CARIKOD,:TUTAR,:NAKLIYE,:PLASIYERMI"));
-        q.bagla(QStringLiteral("CARIKOD"), u.CariKodu)
-            .bagla(QStringLiteral("TUTAR"), ozet.genelToplam)
-            .bagla(QStringLiteral("NAKLIYE"), m_nakliye)
-            .bagla(QStringLiteral("PLASIYERMI"), u.Plasiyermi == QLatin1String("E"));
-        q.ac();
-        if (!q.bos() && q.deger(0).toBool())
-            return odemeIstegi(q.deger(1).toDouble(), *yer);
-    }
+    const OdemeYonlendirmesi odeme = SiparisDeposu::odemeyeYonlendir(m_baglam.db, u.CariKodu, ozet.genelToplam,
+                                                                       m_nakliye, u.Plasiyermi == QLatin1String("E"));
+    if (odeme.odemeOnce)
+        return odemeIstegi(odeme.tutar, *yer);
 
     if (ozet.satirAdedi == 0 || !bilgiAl)
         return Sonuc::Vazgecildi;
@@ -171,28 +148,9 @@ SiparisAkisi::Sonuc SiparisAkisi::calistir()
 
 SiparisAkisi::Sonuc SiparisAkisi::odemeIstegi(double tutar, const SevkiyatYeri &yer)
 {
-    const TProgramUser &u = *m_baglam.kullanici;
     {
         Bekleme b;
-        db::SqlSorgu q = db::SqlSorgu::prosedur(
-            m_baglam.db, QStringLiteral("EXEC ap_OdemeIstekKaydet :CARIKOD,:PLASIYERMI,:PLASIYERKODU,:TERMINALNO,:TUMU,"
-                                        ":SIPARISNOT,:SEVKTIPI,:SEVKFIRMA,:GONDERENID,:NAKLIYE,:SUBEKODU,:DEPOKODU,:TUTAR"));
-        q.bagla(QStringLiteral("CARIKOD"), u.CariKodu)
-            .bagla(QStringLiteral("PLASIYERMI"), u.Plasiyermi)
-            .bagla(QStringLiteral("PLASIYERKODU"), u.PlasiyerKodu)
-            .bagla(QStringLiteral("TERMINALNO"), u.TerninalNo)
-            .bagla(QStringLiteral("TUMU"), tumSepet())
-            .bagla(QStringLiteral("SIPARISNOT"), notlar())
-            .bagla(QStringLiteral("SEVKTIPI"), QString())
-            .bagla(QStringLiteral("SEVKFIRMA"), QString())
-            .bagla(QStringLiteral("GONDERENID"), gonderenId())
-            .bagla(QStringLiteral("NAKLIYE"), m_nakliye)
-            .bagla(QStringLiteral("SUBEKODU"), yer.subeKodu)
-            .bagla(QStringLiteral("DEPOKODU"), QString::number(yer.depoKodu))
-            .bagla(QStringLiteral("TUTAR"), tutar);
-        q.zamanAsimi(kUzunSure);
-        q.ac();
-        m_odemeNo = q.tamsayi(QStringLiteral("ODEMENO"));
+        m_odemeNo = SiparisDeposu::odemeIstegiKaydet(m_baglam.db, istek(yer), tutar);
     }
     const QUrl adres = odemeAdresi(m_baglam.ayarlar->SanalPosUrl, m_odemeNo);
     if (sanalPosAc && adres.isValid()) {
@@ -210,32 +168,15 @@ SiparisAkisi::Sonuc SiparisAkisi::odemeIstegi(double tutar, const SevkiyatYeri &
 
 SiparisAkisi::Sonuc SiparisAkisi::kaydet(const SiparisBilgisi &bilgi, const SevkiyatYeri &yer)
 {
-    const TProgramUser &u = *m_baglam.kullanici;
     QString mesaj;
     try {
         Bekleme b;
-        db::SqlSorgu q(m_baglam.db, QStringLiteral(
-            "select * from ap_sipariskaydetdepo(carikod => :CARIKOD, plasiyermi => :PLASIYERMI, "
-            "plasiyerkodu => :PLASIYERKODU, terminalno => :TERMINALNO, tumu => :TUMU, siparisnot => :SIPARISNOT, "
-            "sevktipi => :SEVKTIPI, sevkfirma => :SEVKFIRMA, nakliye => :NAKLIYE, subekodu => :SUBEKODU, "
-            "depokodu => :DEPOKODU, mesaj => :MESAJ, gonderenid => :GONDERENID)"));
-        q.bagla(QStringLiteral("CARIKOD"), u.CariKodu)
-            .bagla(QStringLiteral("PLASIYERMI"), u.Plasiyermi)
-            .bagla(QStringLiteral("PLASIYERKODU"), u.PlasiyerKodu)
-            .bagla(QStringLiteral("TERMINALNO"), u.TerninalNo)
-            .bagla(QStringLiteral("TUMU"), tumSepet())
-            .bagla(QStringLiteral("SIPARISNOT"), notlar())
-            .bagla(QStringLiteral("SEVKTIPI"), bilgi.sevkTipi)
-            .bagla(QStringLiteral("SEVKFIRMA"), bilgi.sevkFirma)
-            .bagla(QStringLiteral("NAKLIYE"), m_nakliye)
-            .bagla(QStringLiteral("SUBEKODU"), yer.subeKodu)
-            .bagla(QStringLiteral("DEPOKODU"), yer.depoKodu)
-            .bagla(QStringLiteral("MESAJ"), QString())
-            .bagla(QStringLiteral("GONDERENID"), gonderenId());
-        q.zamanAsimi(kUzunSure);
-        q.ac();
-        mesaj = q.metin(QStringLiteral("MESAJ"));
-        m_siparisNo = q.tamsayi(QStringLiteral("SIPARIS_NO"));
+        SiparisIstegi i = istek(yer);
+        i.sevkTipi = bilgi.sevkTipi;
+        i.sevkFirma = bilgi.sevkFirma;
+        const SiparisKaydi kayit = SiparisDeposu::siparisKaydet(m_baglam.db, i);
+        mesaj = kayit.mesaj;
+        m_siparisNo = kayit.siparisNo;
     } catch (const db::DbError &e) {
         MesajGoster(QStringLiteral("Sipariş Kaydedilemedi ") + db::hataMetni(e), mtDikkat);
         return Sonuc::Kaydedilemedi;

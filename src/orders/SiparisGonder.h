@@ -1,5 +1,7 @@
 #pragma once
 
+#include "orders/SepetDeposu.h"
+#include "orders/SiparisDeposu.h"
 #include "shell/AlanBaglami.h"
 
 #include <QObject>
@@ -9,18 +11,6 @@
 #include <optional>
 
 class QWidget;
-
-// A shipping place ("Sevkiyat Yeri"): a branch and its warehouse. The branch code is kept
-// whole (not cut from a joined text).
-struct SevkiyatYeri {
-    QString baslik;      // SUBE_ADI
-    QString subeKodu;    // SUBE_KODU as text
-    int depoKodu = 0;    // DEPO_KODU
-};
-
-// The shipping places of the company: TB_SUBELER when it works with several branches,
-// otherwise the one place of TB_AYARLAR. Throws db::DbError.
-QList<SevkiyatYeri> sevkiyatYerleriOku(const QSqlDatabase &db, bool cokluSube);
 
 // What placing an order needs from the basket tab. Missing functions are skipped; a missing
 // scope means "Tüm Sepet", a missing shipping place refuses the order.
@@ -32,15 +22,6 @@ struct SiparisSepeti {
     std::function<void()> notlariTemizle;
     std::function<void()> sepetiYenile;
 };
-
-// The basket of a scope as the database prices it (ap_Sepet): its lines, the marked ones and
-// the grand total of the marked lines. Throws db::DbError.
-struct SepetOzeti {
-    int satirAdedi = 0;
-    int isaretliAdet = 0;
-    double genelToplam = 0;
-};
-SepetOzeti sepetOzetiOku(const QSqlDatabase &db, const TProgramUser &user, bool tumSepet);
 
 // What the "Sipariş Bilgi" dialog hands back.
 struct SiparisBilgisi {
@@ -92,6 +73,8 @@ private:
     bool tumSepet() const { return !m_sepet.tumSepet || m_sepet.tumSepet(); }
     QString notlar() const { return m_sepet.notlar ? m_sepet.notlar() : QString(); }
     QString gonderenId() const;
+    SepetOzeti sepetOzeti() const;
+    SiparisIstegi istek(const SevkiyatYeri &yer) const;
 
     AlanBaglami m_baglam;
     SiparisSepeti m_sepet;

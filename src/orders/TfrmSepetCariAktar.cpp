@@ -1,5 +1,7 @@
 #include "orders/TfrmSepetCariAktar.h"
 
+#include "orders/CariDeposu.h"
+
 #include "common/db/HataMetni.h"
 #include "config/MesajKapisi.h"
 #include "orders/CariSecimi.h"
@@ -124,7 +126,7 @@ void TfrmSepetCariAktar::Degistir()
     if (!OnayAl(QStringLiteral("Seçili ürünleri seçilen Cariye aktarılacak eminmisiniz !!...")))
         return;
     try {
-        m_aktarilan = sepetCariDegistir(m_db, m_user.CariKodu, yeni, m_user.KullaniciKodu, m_tumSepet);
+        m_aktarilan = CariDeposu::sepetCariDegistir(m_db, m_user.CariKodu, yeni, m_user.KullaniciKodu, m_tumSepet);
     } catch (const db::DbError &e) {
         MesajGoster(QStringLiteral("Hata : ") + db::hataMetni(e), mtUyari);
         return;

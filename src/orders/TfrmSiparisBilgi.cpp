@@ -1,6 +1,6 @@
 #include "orders/TfrmSiparisBilgi.h"
 
-#include "common/db/SqlSorgu.h"
+#include "orders/SiparisDeposu.h"
 #include "config/MesajKapisi.h"
 #include "config/ModalYardimci.h"
 
@@ -17,7 +17,7 @@
 #include <QVBoxLayout>
 
 namespace {
-enum Kolon { SevkTipi = 0, Aciklama = 1, Detay = 2 };
+enum Kolon { KolonTip = 0, KolonAciklama = 1, KolonDetay = 2 };
 }
 
 TfrmSiparisBilgi::TfrmSiparisBilgi(const QSqlDatabase &db, const QString &cariKodu, bool temsilci, bool bakiyeTakibi,
@@ -32,7 +32,7 @@ TfrmSiparisBilgi::TfrmSiparisBilgi(const QSqlDatabase &db, const QString &cariKo
     cmbSevkTipi = new QComboBox(this);
     cmbSevkTipi->setObjectName(QStringLiteral("cmbSevkTipi"));
     cmbSevkTipi->setModel(m_tipler);
-    cmbSevkTipi->setModelColumn(SevkTipi);
+    cmbSevkTipi->setModelColumn(KolonTip);
     cmbSevkTipi->setMaxVisibleItems(20);
     auto *liste = new QTableView(cmbSevkTipi);
     liste->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -88,14 +88,12 @@ std::optional<SiparisBilgisi> TfrmSiparisBilgi::sor(const QSqlDatabase &db, cons
 void TfrmSiparisBilgi::yukle()
 {
     m_yuklendi = true;
-    db::SqlSorgu q = db::SqlSorgu::prosedur(m_db, QStringLiteral("EXEC ap_CariSepetSevkTipiGetir :CARIKOD,:TIP"));
-    q.bagla(QStringLiteral("CARIKOD"), m_cariKodu).bagla(QStringLiteral("TIP"), m_temsilci);
-    q.ac();
+    const QList<SevkTipi> tipler = SiparisDeposu::sevkTipleri(m_db, m_cariKodu, m_temsilci);
     m_tipler->removeRows(0, m_tipler->rowCount());
-    while (q.sonraki()) {
+    for (const SevkTipi &t : tipler) {
         QList<QStandardItem *> satir;
-        for (const char *alan : {"SEVK_TIPI", "SEVK_ACIKLAMA", "SEVK_DETAY"}) {
-            auto *hucre = new QStandardItem(q.metin(QString::fromLatin1(alan)));
+        for (const QString &metin : {t.tip, t.aciklama, t.detay}) {
+            auto *hucre = new QStandardItem(metin);
             hucre->setEditable(false);
             satir << hucre;
         }
@@ -120,8 +118,8 @@ void TfrmSiparisBilgi::showEvent(QShowEvent *event)
 void TfrmSiparisBilgi::secimDegisti(int satir)
 {
     const bool gecerli = satir >= 0 && satir < m_tipler->rowCount();
-    edtSonSiparis->setText(gecerli ? m_tipler->item(satir, Detay)->text() : QString());
-    edtAciklama->setText(gecerli ? m_tipler->item(satir, Aciklama)->text() : QString());
+    edtSonSiparis->setText(gecerli ? m_tipler->item(satir, KolonDetay)->text() : QString());
+    edtAciklama->setText(gecerli ? m_tipler->item(satir, KolonAciklama)->text() : QString());
 }
 
 void TfrmSiparisBilgi::Tamam()

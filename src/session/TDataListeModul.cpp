@@ -1,7 +1,7 @@
 #include "session/TDataListeModul.h"
 
 #include "common/db/DbError.h"
-#include "common/db/SqlSorgu.h"
+#include "session/GirisDeposu.h"
 #include "config/MesajKapisi.h"
 #include "config/ModalYardimci.h"
 #include "config/SurecBayraklari.h"
@@ -196,19 +196,7 @@ void TDataListeModul::anaPencereKapatKancasiKur(std::function<void()> kanca)
     m_anaPencereKapat = std::move(kanca);
 }
 
-namespace {
-bool tokenIleBagla(const QSqlDatabase &db, const QString &token)
-{
-    if (token.isEmpty())
-        return false;
-    db::SqlSorgu q(db, QStringLiteral("select ap_oturumbagla(:TOKEN)"));
-    q.bagla(QStringLiteral("TOKEN"), token);
-    q.ac();
-    return q.deger(0).toBool();
-}
-} // namespace
-
-bool TDataListeModul::oturumaBaglan() { return tokenIleBagla(dbSirket(), m_token); }
+bool TDataListeModul::oturumaBaglan() { return GirisDeposu::oturumBagla(dbSirket(), m_token); }
 
 std::function<bool(const QSqlDatabase &)> TDataListeModul::oturumBaglayici() const
 {
@@ -216,7 +204,7 @@ std::function<bool(const QSqlDatabase &)> TDataListeModul::oturumBaglayici() con
     const QString token(m_token.constData(), m_token.size());
     return [token](const QSqlDatabase &db) {
         try {
-            return tokenIleBagla(db, token);
+            return GirisDeposu::oturumBagla(db, token);
         } catch (const db::DbError &) {
             return false;
         }
@@ -232,9 +220,7 @@ bool TDataListeModul::BaglantiKontrol()
         bool calisiyor = dbSirket().isOpen() && !db::baglantiKopuk(dbSirket());
         if (calisiyor) {
             try {
-                db::SqlSorgu q(dbSirket(), QStringLiteral("select giris_id from af_oturum()"));
-                q.ac();
-                ok = !q.bos() || oturumaBaglan();
+                ok = GirisDeposu::oturumGirisId(dbSirket()) != 0 || oturumaBaglan();
             } catch (const db::DbError &e) {
                 // A statement error (an aborted transaction, say) means the connection is
                 // there; only a lost connection is opened again.

@@ -6,6 +6,7 @@
 #include "config/Sifreleme.h"
 #include "config/Sistem.h"
 #include "config/TProperties.h"
+#include "session/GirisDeposu.h"
 #include "session/MakineBilgisi.h"
 #include "session/TProgramUser.h"
 
@@ -16,12 +17,6 @@
 #include <stdexcept>
 
 namespace {
-
-const QString kGirisCagrisi = QStringLiteral(
-    "EXEC ap_LoginKontrolNew :GIRISKODU,:PASS,:TERMINALNO,:ISPLASIYER,:ISKONTROL,:HDDID,:CPUID,"
-    ":PRODUCTID,:WANIP,:LANIP");
-const QString kYetkiCagrisi = QStringLiteral("EXEC ap_CariYetkiGetir :CARIKOD,:TERMINALNO");
-const QString kCikisCagrisi = QStringLiteral("EXEC ap_Logout :ID");
 
 constexpr int kGirisPlasiyer = 0;  // login mode of a representative installation
 
@@ -37,9 +32,7 @@ void sirketBaglantisiniKapat(const QSqlDatabase &db)
 QString oturumKodu(const QSqlDatabase &db, const QString &typed)
 {
     try {
-        db::SqlSorgu q(db, QStringLiteral("select kullanici_kodu from af_oturum()"));
-        q.ac();
-        const QString code = q.metin(QStringLiteral("kullanici_kodu"));
+        const QString code = GirisDeposu::oturumKodu(db);
         return code.isEmpty() ? typed : code;
     } catch (const db::DbError &) {
         return typed;
@@ -154,18 +147,18 @@ int TDataListeModul::KullaniciGirisTest(const QString &KullaniciKodu, const QStr
 
     int sonuc = GirisSonucu::SatirYok;
     try {
-        db::SqlSorgu q = db::SqlSorgu::prosedur(dbSirket(), kGirisCagrisi);
-        q.bagla(QStringLiteral("GIRISKODU"), KullaniciKodu)
-            .bagla(QStringLiteral("PASS"), SifreOzeti(KullaniciSifre))
-            .bagla(QStringLiteral("TERMINALNO"), terminal)
-            .bagla(QStringLiteral("ISPLASIYER"), KullaniciTipi == kGirisPlasiyer)
-            .bagla(QStringLiteral("ISKONTROL"), Kontrol)
-            .bagla(QStringLiteral("HDDID"), DiskSeriNo())
-            .bagla(QStringLiteral("CPUID"), IslemciKimligi())
-            .bagla(QStringLiteral("PRODUCTID"), IsletimSistemiKimligi())
-            .bagla(QStringLiteral("WANIP"), WanIpGetir())
-            .bagla(QStringLiteral("LANIP"), YerelIpAdresi());
-        q.ac();
+        GirisIstegi istek;
+        istek.kod = KullaniciKodu;
+        istek.sifreOzeti = SifreOzeti(KullaniciSifre);
+        istek.terminalNo = terminal;
+        istek.plasiyer = KullaniciTipi == kGirisPlasiyer;
+        istek.kontrol = Kontrol;
+        istek.hddId = DiskSeriNo();
+        istek.cpuId = IslemciKimligi();
+        istek.productId = IsletimSistemiKimligi();
+        istek.wanIp = WanIpGetir();
+        istek.lanIp = YerelIpAdresi();
+        db::SqlSorgu q = GirisDeposu::girisYap(dbSirket(), istek);
         if (!q.bos())
             sonuc = q.tamsayi(QStringLiteral("SONUC"));
         // A refused attempt leaves the user context as it was.
@@ -212,9 +205,7 @@ CariYetkileri TDataListeModul::YetkiYukle(const QString &aCariKod, int aTerminal
         user->Aramayapsin = true;
     }
     CariYetkileri y;
-    db::SqlSorgu q = db::SqlSorgu::prosedur(dbSirket(), kYetkiCagrisi);
-    q.bagla(QStringLiteral("CARIKOD"), aCariKod).bagla(QStringLiteral("TERMINALNO"), aTerminalNo);
-    q.ac();
+    db::SqlSorgu q = GirisDeposu::yetkiler(dbSirket(), aCariKod, aTerminalNo);
     if (q.bos())
         return y;
     y.siparisGecme = q.mantiksal(QStringLiteral("SIPARIS_GECME"));
@@ -242,10 +233,7 @@ bool TDataListeModul::OturumKapat()
     bool ended = false;
     if (m_baglantiId != 0 && dbSirket().isOpen()) {
         try {
-            db::SqlSorgu q = db::SqlSorgu::prosedur(dbSirket(), kCikisCagrisi);
-            q.bagla(QStringLiteral("ID"), m_baglantiId);
-            q.ac();
-            ended = q.deger(0).toBool();
+            ended = GirisDeposu::cikis(dbSirket(), m_baglantiId);
         } catch (const db::DbError &) {
             ended = false;  // the program is ending; the server expires the login itself
         }

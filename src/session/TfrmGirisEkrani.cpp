@@ -1,6 +1,6 @@
 #include "session/TfrmGirisEkrani.h"
 
-#include "app/TfrmPreloader.h"
+#include "config/TfrmPreloader.h"
 #include "config/IniDosyasi.h"
 #include "config/MesajKapisi.h"
 #include "config/ModalYardimci.h"

@@ -1,7 +1,7 @@
 #include "session/TfrmUserPasswordChange.h"
 
 #include "common/db/DbError.h"
-#include "common/db/SqlSorgu.h"
+#include "session/GirisDeposu.h"
 #include "config/MesajKapisi.h"
 #include "config/ModalYardimci.h"
 #include "config/PencereYardimci.h"
@@ -43,16 +43,6 @@ SifreDenetimi sifreAlanlariniDenetle(const QString &eski, const QString &yeni, c
         return {QStringLiteral("Şifrede kullanılamayan bir karakter var. Farklı şifre yazınız..."),
                 SifreDenetimi::Yeni};
     return {};
-}
-
-int sifreDegistir(const QSqlDatabase &db, const QString &eski, const QString &yeni)
-{
-    db::SqlSorgu q = db::SqlSorgu::prosedur(db, QStringLiteral("EXEC ap_SifreDegistir :ESKI,:YENI"));
-    q.bagla(QStringLiteral("ESKI"), SifreOzeti(eski)).bagla(QStringLiteral("YENI"), SifreOzeti(yeni));
-    q.ac();
-    if (q.bos())
-        throw db::DbError(QStringLiteral("ap_SifreDegistir answered no row"), QString(), false);
-    return q.tamsayi(QStringLiteral("SONUC"));
 }
 
 SifreSonucMesaji sifreSonucMesaji(int sonuc)
@@ -180,7 +170,7 @@ void TfrmUserPasswordChange::tamam()
         TDataListeModul *data = TDataListeModul::instance();
         if (!data)
             throw db::DbError(QStringLiteral("no data module"), QString(), true);
-        sonuc = sifreDegistir(data->dbSirket(), edtEskiSifre->text(), edtYeniSifre->text());
+        sonuc = GirisDeposu::sifreDegistir(data->dbSirket(), edtEskiSifre->text(), edtYeniSifre->text());
     } catch (const db::DbError &) {
         MesajGoster(kDegistirilemedi, mtUyari);
         return;

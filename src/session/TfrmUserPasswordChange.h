@@ -17,12 +17,7 @@ struct SifreDenetimi {
 };
 SifreDenetimi sifreAlanlariniDenetle(const QString &eski, const QString &yeni, const QString &tekrar);
 
-// Changes the logged-in user's own password in the database (ap_SifreDegistir: the old one is
-// checked there). Answers its SONUC: 0 changed, 2 no password slot for this terminal, 7 the
-// old password is wrong. Throws db::DbError.
-int sifreDegistir(const QSqlDatabase &db, const QString &eski, const QString &yeni);
-
-// The message for a SONUC of sifreDegistir and its kind.
+// The message for a SONUC of GirisDeposu::sifreDegistir and its kind.
 struct SifreSonucMesaji {
     QString mesaj;
     int tur = 1;

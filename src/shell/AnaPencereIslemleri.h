@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QDate>
-#include <QSqlDatabase>
 #include <QString>
 #include <QTime>
 #include <functional>
@@ -14,21 +13,8 @@ int TimeToMinute(const QTime &time);
 // The stock code before the first "_K"; the whole code when it has none.
 QString ReelCode(const QString &sKodu);
 
-// Does more than one customer account share the group code? Empty code: no.
-bool grupBirdenFazla(const QSqlDatabase &db, const QString &ayniCari);
-
-// The exchange rate of a currency id; `bulundu` tells whether a row came back (0 without).
-double dovizDegeri(const QSqlDatabase &db, int dovizId, bool *bulundu = nullptr);
 // The rate as the currency panel shows it ("##.0000"); "-" when there is no rate.
 QString dovizMetni(double deger, bool bulundu);
-
-// The program open check. For staff nothing is read; for a customer or representative whose
-// kind is closed in the settings the answer carries the company's message.
-struct ProgramAcikDurumu {
-    bool kapali = false;
-    QString mesaj;
-};
-ProgramAcikDurumu ProgramAktifMi(const QSqlDatabase &db, int kullaniciTipi);
 
 // The close check: the questions in their order, then the logout. Answers whether the window may
 // close. A logout that fails is reported and the window still closes.

@@ -1,6 +1,10 @@
 #include "shell/CalismaAlani.h"
 
+#include "shell/PencereHedefi.h"
+
 #include <QLabel>
+#include <QMenu>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 CalismaAlani::CalismaAlani(const QString &name, const QString &caption, const QStringList &innerPages,
@@ -101,4 +105,38 @@ void CalismaAlani::icerikKur(const QString &caption, QWidget *content)
         delete old;
         return;
     }
+}
+
+void CalismaAlani::butonGorunur(bool visible)
+{
+    if (m_button)
+        nesneyiGoster(m_button, visible);
+}
+
+void CalismaAlani::butonBaslik(const QString &text)
+{
+    if (m_button && !text.isEmpty())
+        m_button->setText(text);
+}
+
+void CalismaAlani::ayarlarUygula(const AyarEtkileri &, const TProperties &) {}
+
+void CalismaAlani::rolUygula(const RolSonucu &) {}
+
+void CalismaAlani::girisSonrasi(const TProperties &)
+{
+    if (m_tabs && m_tabs->count() > 0)
+        m_tabs->setCurrentIndex(0);
+}
+
+QMenu *CalismaAlani::bekleyenMenu(const QString &name, const QList<QPair<QString, QString>> &items)
+{
+    auto *m = new QMenu(this);
+    m->setObjectName(name);
+    for (const auto &[objectName, text] : items) {
+        QAction *a = m->addAction(text);
+        a->setObjectName(objectName);
+        a->setEnabled(false);
+    }
+    return m;
 }

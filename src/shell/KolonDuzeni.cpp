@@ -7,13 +7,7 @@
 #include "shell/RolKurallari.h"
 
 #include "common/db/SqlSorgu.h"
-#include "common/grid/VeriGrid.h"
 
-#include <QAbstractButton>
-#include <QAction>
-#include <QLabel>
-#include <QStackedWidget>
-#include <QTabWidget>
 
 namespace {
 
@@ -212,55 +206,6 @@ KolonKararlari kolonKararlari(const std::optional<KolonAyarKaydi> &kayit, const 
     k.gorunurluk.append({kolon_adlari::aramaPuanDeger, ayarlar.puanDeger});
     k.gorunurluk.append({kolon_adlari::tabKazanilanPuanlar, ayarlar.puanUygulamasi});
     return k;
-}
-
-PencereKolonHedefi::PencereKolonHedefi(QList<grid::VeriGrid *> gridler, QWidget *kok)
-    : m_gridler(std::move(gridler)), m_kok(kok)
-{
-}
-
-bool PencereKolonHedefi::gorunur(const QString &ad, bool gorunur)
-{
-    bool bulundu = false;
-    for (grid::VeriGrid *g : std::as_const(m_gridler))
-        bulundu = (g && g->kolonGorunur(ad, gorunur)) || bulundu;
-    if (!bulundu && m_kok) {
-        if (QWidget *w = m_kok->findChild<QWidget *>(ad)) {
-            // A page of a tab widget: its tab goes, not just the page.
-            auto *yigin = qobject_cast<QStackedWidget *>(w->parentWidget());
-            auto *sekmeler = yigin ? qobject_cast<QTabWidget *>(yigin->parentWidget()) : nullptr;
-            if (sekmeler && sekmeler->indexOf(w) >= 0)
-                sekmeler->setTabVisible(sekmeler->indexOf(w), gorunur);
-            else
-                w->setVisible(gorunur);
-            bulundu = true;
-        } else if (QAction *a = m_kok->findChild<QAction *>(ad)) {
-            a->setVisible(gorunur);
-            bulundu = true;
-        }
-    }
-    if (!bulundu && !m_bulunamayan.contains(ad))
-        m_bulunamayan << ad;
-    return bulundu;
-}
-
-bool PencereKolonHedefi::baslik(const QString &ad, const QString &baslik)
-{
-    bool bulundu = false;
-    for (grid::VeriGrid *g : std::as_const(m_gridler))
-        bulundu = (g && g->kolonBaslik(ad, baslik)) || bulundu;
-    if (!bulundu && m_kok) {
-        if (auto *l = m_kok->findChild<QLabel *>(ad)) {
-            l->setText(baslik);
-            bulundu = true;
-        } else if (auto *b = m_kok->findChild<QAbstractButton *>(ad)) {
-            b->setText(baslik);
-            bulundu = true;
-        }
-    }
-    if (!bulundu && !m_bulunamayan.contains(ad))
-        m_bulunamayan << ad;
-    return bulundu;
 }
 
 void kararlariUygula(const KolonKararlari &kararlar, KolonHedefi &hedef)

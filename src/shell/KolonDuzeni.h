@@ -8,11 +8,9 @@
 #include <QStringList>
 #include <optional>
 
-class QWidget;
 class TProgramUser;
 class TProperties;
 struct RolSonucu;
-namespace grid { class VeriGrid; }
 
 // Names of the controls the column configuration switches: columns of the search grid
 // (grdAramaView...), of the basket grid (Grdv_Spt_...) and of the stock-balance list, the
@@ -100,22 +98,6 @@ public:
     virtual ~KolonHedefi() = default;
     virtual bool gorunur(const QString &ad, bool gorunur) = 0;
     virtual bool baslik(const QString &ad, const QString &baslik) = 0;
-};
-
-// Applies decisions to grid columns (by column name) and to the other controls below a
-// window (by object name: widgets, actions, and pages of a tab widget, whose tab is hidden).
-class PencereKolonHedefi : public KolonHedefi {
-public:
-    PencereKolonHedefi(QList<grid::VeriGrid *> gridler, QWidget *kok);
-    bool gorunur(const QString &ad, bool gorunur) override;
-    bool baslik(const QString &ad, const QString &baslik) override;
-    // Names no grid column or control answered to.
-    const QStringList &bulunamayanlar() const { return m_bulunamayan; }
-
-private:
-    QList<grid::VeriGrid *> m_gridler;
-    QWidget *m_kok;
-    QStringList m_bulunamayan;
 };
 
 void kararlariUygula(const KolonKararlari &kararlar, KolonHedefi &hedef);

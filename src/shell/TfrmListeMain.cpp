@@ -1,46 +1,23 @@
 #include "shell/TfrmListeMain.h"
 
-#include "analysis/PlasiyerAlani.h"
-#include "analysis/StokAlani.h"
-#include "app/TFormArkaplan.h"
-#include "app/TfrmPreloader.h"
-#include "catalog/AramaAlani.h"
-#include "catalog/OemFiyatAlani.h"
-#include "catalog/OemWebAlani.h"
-#include "common/db/DbError.h"
-#include "common/db/SqlSorgu.h"
-#include "config/MesajKapisi.h"
+#include "common/grid/VeriGrid.h"
 #include "config/ModalYardimci.h"
-#include "config/Sistem.h"
-#include "config/SurecBayraklari.h"
 #include "config/TProperties.h"
-#include "content/KampanyaAlani.h"
-#include "content/KatalogAlani.h"
-#include "content/TeccatAlani.h"
-#include "finance/FinansAlani.h"
-#include "finance/IadeAlani.h"
-#include "finance/SanalPosAlani.h"
-#include "orders/SatisDestekAlani.h"
-#include "orders/SepetAlani.h"
-#include "orders/SiparisAlani.h"
+#include "config/TfrmPreloader.h"
 #include "session/TDataListeModul.h"
-#include "session/TProgramUser.h"
 #include "shell/CalismaAlani.h"
+#include "shell/KolonDuzeni.h"
 #include "shell/KorunanZamanlayici.h"
+#include "shell/PencereHedefi.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QButtonGroup>
-#include <QCloseEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QMenu>
-#include <QSettings>
 #include <QStackedWidget>
 #include <QStatusBar>
-#include <QThread>
-#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -86,14 +63,6 @@ const QStringList TfrmListeMain::IlkGosterimAdimAdlari = {
     QStringLiteral("Stok hareket menüsü"),                   // 25
     QStringLiteral("Modal kancaları"),                       // 26
     QStringLiteral("Reklam ve sürüm zamanlayıcıları"),       // 27
-};
-
-const QStringList TfrmListeMain::CalismaAlaniAdlari = {
-    QStringLiteral("tabArama"), QStringLiteral("tabSepet"), QStringLiteral("tabSiparis"),
-    QStringLiteral("tabStok"), QStringLiteral("tabKampanya"), QStringLiteral("tabFinans"),
-    QStringLiteral("tabTeccat"), QStringLiteral("tabKatalog"), QStringLiteral("tabPlasiyer"),
-    QStringLiteral("tabSatisDestek"), QStringLiteral("tabOemFiyat"), QStringLiteral("tabOemWeb"),
-    QStringLiteral("tabSanalPOS"), QStringLiteral("TabIade"),
 };
 
 const QStringList TfrmListeMain::ZamanlayiciAdlari = {
@@ -208,66 +177,33 @@ void TfrmListeMain::pencereyiKur()
     }
     setStatusBar(status);
 
-    calismaAlanlariniKur();
-    eylemleriKur();
-    menuleriKur();
-    kucukAraclariKur();
-    zamanlayicilariKur();
-    alanBaglantilariniKur();
-}
-
-void TfrmListeMain::calismaAlanlariniKur()
-{
     m_areaGroup = new QButtonGroup(this);
     m_areaGroup->setExclusive(true);
-    const QList<CalismaAlani *> areas = {
-        new AramaAlani, new SepetAlani, new SiparisAlani, new StokAlani, new KampanyaAlani,
-        new FinansAlani, new TeccatAlani, new KatalogAlani, new PlasiyerAlani, new SatisDestekAlani,
-        new OemFiyatAlani, new OemWebAlani, new SanalPosAlani, new IadeAlani,
-    };
-    // Tool buttons of the first group; some keep the names other code knows them by.
-    const QHash<QString, QString> buttonNames = {
-        {QStringLiteral("tabArama"), QStringLiteral("btnArama")},
-        {QStringLiteral("tabSepet"), QStringLiteral("btnSepet")},
-        {QStringLiteral("tabSiparis"), QStringLiteral("btnSiparis")},
-        {QStringLiteral("tabStok"), QStringLiteral("btnStok")},
-        {QStringLiteral("tabKampanya"), QStringLiteral("btnKampanya")},
-        {QStringLiteral("tabFinans"), QStringLiteral("btnFinans")},
-        {QStringLiteral("tabTeccat"), QStringLiteral("btnTaccat")},
-        {QStringLiteral("tabKatalog"), QStringLiteral("btnKatalog")},
-        {QStringLiteral("tabPlasiyer"), QStringLiteral("btnPlasiyer")},
-        {QStringLiteral("tabSatisDestek"), QStringLiteral("btnSatisDestek")},
-        {QStringLiteral("tabOemFiyat"), QStringLiteral("btnOemFiyat")},
-        {QStringLiteral("tabOemWeb"), QStringLiteral("btnOemWeb")},
-        {QStringLiteral("tabSanalPOS"), QStringLiteral("btnSanalPos")},
-        {QStringLiteral("TabIade"), QStringLiteral("btnIade")},
-    };
-    for (CalismaAlani *area : areas) {
-        m_pgcWorkArea->addWidget(area);
-        m_areas.insert(area->objectName(), area);
-        auto *button = new QToolButton(m_tbrMain);
-        button->setObjectName(buttonNames.value(area->objectName()));
-        button->setText(area->baslik());
-        button->setCheckable(true);
-        button->setToolButtonStyle(Qt::ToolButtonTextOnly);
-        button->setMinimumWidth(72);
-        m_areaGroup->addButton(button);
-        m_tbrMain->addWidget(button);
-        m_areaButtons.insert(area->objectName(), button);
-        const QString name = area->objectName();
-        connect(button, &QToolButton::clicked, this, [this, name] { calismaAlaniAc(name); });
-    }
-    // Shown by settings, rights and roles after login.
-    for (const char *hidden : {"btnTaccat", "btnPlasiyer", "btnSatisDestek", "btnSanalPos", "btnIade",
-                               "btnKampanya", "btnOemWeb"}) {
-        gorunur(QString::fromLatin1(hidden), false);
-    }
-    // "Bugün Çıkanlar", "Yaşlandırma Hesaplama", "Kazanılan Puanlar" and "Sanal Pos 2" start hidden.
-    m_areas.value(QStringLiteral("tabStok"))->icSayfaGorunur(QStringLiteral("Bugün Çıkanlar"), false);
-    m_areas.value(QStringLiteral("tabFinans"))->icSayfaGorunur(QStringLiteral("Yaşlandırma Hesaplama"), false);
-    m_areas.value(QStringLiteral("tabFinans"))->icSayfaGorunur(QStringLiteral("Kazanılan Puanlar"), false);
-    m_areas.value(QStringLiteral("tabSanalPOS"))->icSayfaGorunur(QStringLiteral("Sanal Pos 2"), false);
-    calismaAlaniAc(QStringLiteral("tabArama"));
+    eylemleriKur();
+    kucukAraclariKur();
+    zamanlayicilariKur();
+}
+
+void TfrmListeMain::alanEkle(CalismaAlani *area, const QString &buttonName, bool visible)
+{
+    m_pgcWorkArea->addWidget(area);
+    m_areas.insert(area->objectName(), area);
+    m_areaOrder << area;
+    auto *button = new QToolButton(m_tbrMain);
+    button->setObjectName(buttonName);
+    button->setText(area->baslik());
+    button->setCheckable(true);
+    button->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    button->setMinimumWidth(72);
+    m_areaGroup->addButton(button);
+    m_tbrMain->addWidget(button);
+    area->butonKur(button);
+    area->butonGorunur(visible);
+    const QString name = area->objectName();
+    connect(button, &QToolButton::clicked, this, [this, name] { calismaAlaniAc(name); });
+    kutuDurumlariniYukle(area);
+    if (m_areaOrder.size() == 1)
+        calismaAlaniAc(name);
 }
 
 void TfrmListeMain::calismaAlaniAc(const QString &name)
@@ -275,13 +211,9 @@ void TfrmListeMain::calismaAlaniAc(const QString &name)
     CalismaAlani *area = m_areas.value(name);
     if (!area)
         return;
-    // "Finans" opens "Cari Hareket", or "Banka Hesapları" when that page is hidden.
-    if (name == QLatin1String("tabFinans") && area->icSayfalar()) {
-        const bool cariHareket = m_roles.tabCariHareket;
-        area->icSayfaSec(cariHareket ? QStringLiteral("Cari Hareket") : QStringLiteral("Banka Hesapları"));
-    }
+    area->acilirken();
     m_pgcWorkArea->setCurrentWidget(area);
-    if (QToolButton *b = m_areaButtons.value(name))
+    if (QToolButton *b = area->buton())
         b->setChecked(true);
 }
 
@@ -308,10 +240,8 @@ void TfrmListeMain::eylemleriKur()
     cariSecim->setEnabled(false);
     cariSecim->setVisible(false);
     eylem(QStringLiteral("actTemizle"), QStringLiteral("Temizle"), {QKeySequence(Qt::Key_F3)});
-    QAction *sepet = eylem(QStringLiteral("ackSepet"), QStringLiteral("Sepet"), {QKeySequence(Qt::CTRL | Qt::Key_S)});
-    connect(sepet, &QAction::triggered, this, [this] { calismaAlaniAc(QStringLiteral("tabSepet")); });
-    QAction *actSepet = eylem(QStringLiteral("actSepet"), QStringLiteral("Sepet"));
-    connect(actSepet, &QAction::triggered, this, [this] { calismaAlaniAc(QStringLiteral("tabSepet")); });
+    eylem(QStringLiteral("ackSepet"), QStringLiteral("Sepet"), {QKeySequence(Qt::CTRL | Qt::Key_S)});
+    eylem(QStringLiteral("actSepet"), QStringLiteral("Sepet"));
     eylem(QStringLiteral("ackHizliArama"), QStringLiteral("Hızlı Arama"), {QKeySequence(Qt::CTRL | Qt::Key_F)});
     eylem(QStringLiteral("ackResim"), QStringLiteral("Resim Göster"), {QKeySequence(Qt::CTRL | Qt::Key_R)});
     eylem(QStringLiteral("ackIskonto"), QStringLiteral("İskonto"), {QKeySequence(Qt::Key_F12)});
@@ -323,77 +253,9 @@ void TfrmListeMain::eylemleriKur()
     QAction *musteri = eylem(QStringLiteral("actMusteriBilgileri"), QStringLiteral("Müşteri Bilgileri"),
                              {QKeySequence(Qt::CTRL | Qt::Key_X)});
     musteri->setEnabled(false);
-    // Each action is wired by the feature that owns it; until then it does nothing visible.
-    for (QAction *a : actions()) {
-        if (a->objectName() != QLatin1String("ackSepet") && a->objectName() != QLatin1String("actSepet"))
-            a->setEnabled(false);
-    }
-}
-
-QMenu *TfrmListeMain::menu(const QString &name, const QList<QPair<QString, QString>> &items)
-{
-    auto *m = new QMenu(this);
-    m->setObjectName(name);
-    for (const auto &[objectName, text] : items) {
-        QAction *a = m->addAction(text);
-        a->setObjectName(objectName);
-        a->setEnabled(false);  // enabled by the grid feature that answers it
-    }
-    return m;
-}
-
-void TfrmListeMain::menuleriKur()
-{
-    QMenu *arama = menu(QStringLiteral("pmArama"), {
-        {QStringLiteral("mnTakipListesineEkle"), QStringLiteral("Takip Listesine Ekle")},
-        {QStringLiteral("mnAlanAyarlari"), QStringLiteral("Alan Ayarları")},
-        {QStringLiteral("mnResimGoster"), QStringLiteral("Resim Göster")},
-        {QStringLiteral("mnMuadilGoster"), QStringLiteral("Muadillerini Göster")},
-        {QStringLiteral("mnTamamlayiciGoster"), QStringLiteral("Tamamlayıcı Ürünleri Göster")},
-        {QStringLiteral("mnAramaExcel"), QStringLiteral("Excel'e Aktar")},
-        {QStringLiteral("mnCariStokHareket"), QStringLiteral("Cari Bazda Stok Hareket")},
-        {QStringLiteral("mnStokHareket"), QStringLiteral("Stok Hareket")},
-        {QStringLiteral("mnStokKoduKopyala"), QStringLiteral("Stok Kodu Kopyala")},
-        {QStringLiteral("mnStokSiparisBakiye"), QStringLiteral("Stok Bazında Sipariş Bakiyelerini Göster")},
-        {QStringLiteral("mnCariSiparisBakiye"), QStringLiteral("Cari Bazında Sipariş Bakiyelerini Göster")},
-        {QStringLiteral("mnUrunSepetMusteri"), QStringLiteral("Ürün Sepet Müşteri Listesi")},
-    });
-    const QHash<QString, QKeySequence> keys = {
-        {QStringLiteral("mnMuadilGoster"), QKeySequence(Qt::CTRL | Qt::Key_D)},
-        {QStringLiteral("mnCariStokHareket"), QKeySequence(Qt::CTRL | Qt::Key_W)},
-        {QStringLiteral("mnStokHareket"), QKeySequence(Qt::CTRL | Qt::Key_Q)},
-        {QStringLiteral("mnStokKoduKopyala"), QKeySequence(Qt::CTRL | Qt::Key_C)},
-        {QStringLiteral("mnResimGoster"), QKeySequence(Qt::CTRL | Qt::Key_R)},
-    };
-    for (QAction *a : arama->actions())
-        a->setShortcut(keys.value(a->objectName()));
-    for (const char *hidden : {"mnTamamlayiciGoster", "mnAramaExcel", "mnStokHareket", "mnStokSiparisBakiye",
-                               "mnCariSiparisBakiye", "mnUrunSepetMusteri"}) {
-        arama->findChild<QAction *>(QString::fromLatin1(hidden))->setVisible(false);
-    }
-    // The basket's menu ppSepet is the basket page's own.
-    menu(QStringLiteral("ppTakipListesi"), {{QStringLiteral("mnTakipSatirSil"), QStringLiteral("Satır Sil")}});
-    menu(QStringLiteral("ppSiparisBakiye"), {
-        {QStringLiteral("mnSiparisBakiyeExcel"), QStringLiteral("Excel'e Aktar")},
-        {QStringLiteral("mnSiparisBakiyeTakip"), QStringLiteral("Takip Listesine Ekle")},
-        {QStringLiteral("mnSiparisBakiyeSepet"), QStringLiteral("Sepet'e ekle (Sipariş İptal Kaydı da oluşturur)")},
-    });
-    menu(QStringLiteral("ppExcelPivot3"), {
-        {QStringLiteral("mnCariHareketGoster"), QStringLiteral("Cari Hareket Göster")},
-        {QStringLiteral("mnYaslandirmaGoster"), QStringLiteral("Yaşlandırma Göster")},
-        {QStringLiteral("mnPivotExcel"), QStringLiteral("Excel'e Aktar")},
-    });
-    menu(QStringLiteral("ppHata"), {
-        {QStringLiteral("mnHataGoster"), QStringLiteral("Hata  Göster")},
-        {QStringLiteral("mnNetsisAktarYazdir"), QStringLiteral("Netsis'e Aktar ve Yazdır")},
-        {QStringLiteral("mnCariKoduKopyala"), QStringLiteral("Cari Kodu kopyala")},
-    });
-    QMenu *pos = menu(QStringLiteral("ppPosMakbuz"), {
-        {QStringLiteral("mnSanalPosMakbuz"), QStringLiteral("Sanal Pos Makbuz")},
-        {QStringLiteral("mnMuafakatname"), QStringLiteral("Muafakatname")},
-    });
-    pos->findChild<QAction *>(QStringLiteral("mnMuafakatname"))->setVisible(false);
-    menu(QStringLiteral("ppSiparisler"), {{QStringLiteral("mnSiparisSepeteEkle"), QStringLiteral("Sipariş içeriğini sepete ekle")}});
+    // Each action is wired by the feature that answers it; until then it does nothing visible.
+    for (QAction *a : actions())
+        a->setEnabled(false);
 }
 
 void TfrmListeMain::kucukAraclariKur()
@@ -449,6 +311,20 @@ void TfrmListeMain::zamanlayicilariKur()
     });
 }
 
+void TfrmListeMain::eylemBagla(const QString &actionName, std::function<void()> work)
+{
+    QAction *a = findChild<QAction *>(actionName);
+    a->setEnabled(true);
+    connect(a, &QAction::triggered, this, std::move(work));
+}
+
+void TfrmListeMain::dugmeBagla(const QString &buttonName, std::function<void()> work)
+{
+    QToolButton *b = findChild<QToolButton *>(buttonName);
+    b->setEnabled(true);
+    connect(b, &QToolButton::clicked, this, std::move(work));
+}
+
 void TfrmListeMain::zamanlayiciIsi(const QString &name, std::function<void()> work)
 {
     m_timerWork.insert(name, std::move(work));
@@ -463,4 +339,77 @@ QStringList TfrmListeMain::calisanZamanlayicilar() const
     }
     out.sort();
     return out;
+}
+
+// ---------------------------------------------------------------------------------------------
+// The work areas after the login
+
+AlanBaglami TfrmListeMain::alanBaglami() const
+{
+    AlanBaglami b;
+    if (TDataListeModul *dm = TDataListeModul::instance())
+        b.db = dm->dbSirket();
+    b.kullanici = m_user.get();
+    b.ayarlar = m_properties.get();
+    b.yetkiler = m_yetkiler;
+    b.baglantiId = m_baglantiID;
+    b.aktifSure = [this] { return aktifSure(); };
+    return b;
+}
+
+void TfrmListeMain::alanlariHazirla()
+{
+    const AlanBaglami b = alanBaglami();
+    for (CalismaAlani *area : std::as_const(m_areaOrder))
+        area->hazirla(b);
+    emit baglamHazirlandi(b);
+}
+
+void TfrmListeMain::alanYetkileriniBildir()
+{
+    for (CalismaAlani *area : std::as_const(m_areaOrder))
+        area->yetkilerDegisti(m_yetkiler);
+}
+
+void TfrmListeMain::GetGridValues()
+{
+    if (!m_user || !m_properties)
+        return;
+    PencereHedefi hedef(this);
+    ::GetGridValues(alanBaglami().db, kolonAyarSahibi(*m_user), kolonDuzeniAyarlari(m_properties.get()), hedef);
+    rolKolonlariniUygula();
+}
+
+// The columns that the customer's rights and the user's role hide: applied with the role rules
+// and again after the column layout, which would show them again.
+void TfrmListeMain::rolKolonlariniUygula()
+{
+    for (CalismaAlani *area : std::as_const(m_areaOrder))
+        area->rolUygula(m_roles);
+    PencereHedefi hedef(this);
+    ::rolKolonlariniUygula(m_roles, hedef);
+}
+
+void TfrmListeMain::musteriGorunumuEkle(const MusteriGorunumu &alanlar)
+{
+    MusteriGorunumu &v = m_musteriGorunumu;
+    auto al = [](auto &hedef, const auto &kaynak) {
+        if (kaynak)
+            hedef = kaynak;
+    };
+    al(v.musteriAdiGoster, alanlar.musteriAdiGoster);
+    al(v.durumPanelleriGoster, alanlar.durumPanelleriGoster);
+    al(v.sepetSayfasiAktif, alanlar.sepetSayfasiAktif);
+    al(v.sepetiYenile, alanlar.sepetiYenile);
+    al(v.aramaKriteriVar, alanlar.aramaKriteriVar);
+    al(v.aramayiYenile, alanlar.aramayiYenile);
+    al(v.sonuclariTemizle, alanlar.sonuclariTemizle);
+    if (m_user)
+        musteriGorunumuKur(v);
+}
+
+void TfrmListeMain::kapanisSepetiKur(std::function<bool()> basketHasRows, std::function<void()> showBasket)
+{
+    m_basketHasRows = std::move(basketHasRows);
+    m_showBasket = std::move(showBasket);
 }

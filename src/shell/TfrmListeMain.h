@@ -1,12 +1,12 @@
 #pragma once
 
-#include "app/AdimSirasi.h"
+#include "session/CariYetkileri.h"
+#include "session/TProgramUser.h"
+#include "shell/AdimSirasi.h"
 #include "shell/AlanBaglami.h"
-#include "shell/KolonDuzeni.h"
 #include "shell/AnaPencereIslemleri.h"
 #include "shell/RolKurallari.h"
 #include "shell/SirketAyarlari.h"
-#include "shell/SunumProfili.h"
 
 #include <QElapsedTimer>
 #include <QHash>
@@ -14,11 +14,6 @@
 #include <functional>
 #include <memory>
 
-class AramaSorgulamaSayfasi;
-class CariKartPaneli;
-class CariSecimi;
-class SevkiyatYeriSecici;
-class SiparisGonder;
 class CalismaAlani;
 class KorunanZamanlayici;
 class QAction;
@@ -27,26 +22,23 @@ class QGroupBox;
 class QLabel;
 class QMenu;
 class QStackedWidget;
-class QThread;
 class QToolBar;
 class QToolButton;
 class TProperties;
-class TProgramUser;
-struct MusteriGorunumu;
 
-// The main window: the tool bar of work areas, the work areas themselves (one widget class per
-// area, in the folder of the subsystem that fills it), the customer-name bar, the status bar,
-// the small tool bars, the keyboard actions, the pop-up menus, the timers, the currency panel
-// and the representative box. Its creation step makes the configuration record and the other
-// per-program objects; its first showing runs the login and prepares the logged-in work. Both
-// are ordered lists of named steps: a step that ends the program ends the first showing at once.
-class TfrmListeMain : public QMainWindow, public ProfilHedefi {
+// The main window, a frame: the tool bar of work areas, the stacked work areas, the
+// customer-name bar, the status bar, the small tool bars, the keyboard actions, the timers,
+// the currency panel and the representative box. It knows no concrete work area: the areas
+// are added to it (in tool-bar order) by the program's wiring, which also connects them to one
+// another; each area applies settings, role rules and rights to its own pages.
+// Its creation step makes the configuration record and the other per-program objects; its
+// first showing runs the login and prepares the logged-in work. Both are ordered lists of named
+// steps: a step that ends the program ends the first showing at once.
+class TfrmListeMain : public QMainWindow {
     Q_OBJECT
 public:
     static const QStringList OlusturmaAdimAdlari;
     static const QStringList IlkGosterimAdimAdlari;
-    // Object names of the work-area pages in tool-bar order.
-    static const QStringList CalismaAlaniAdlari;
     // Object names of the timers.
     static const QStringList ZamanlayiciAdlari;
 
@@ -66,31 +58,49 @@ public:
     AdimSonucu programiBitir();
 
     // --- work areas -------------------------------------------------------------------------
+    // Adds an area with its tool button (named `buttonName`), hidden until the settings, rights
+    // or roles show it when `visible` is false. The first area added is the one shown.
+    void alanEkle(CalismaAlani *area, const QString &buttonName, bool visible = true);
     CalismaAlani *calismaAlani(const QString &name) const { return m_areas.value(name); }
+    const QList<CalismaAlani *> &calismaAlanlari() const { return m_areaOrder; }
     // Shows the page and presses its tool button.
     void calismaAlaniAc(const QString &name);
     QString aktifCalismaAlani() const;
-    QToolButton *alanButonu(const QString &name) const { return m_areaButtons.value(name); }
+
+    // What a work area works with after the login.
+    AlanBaglami alanBaglami() const;
+    // An action of the window, enabled and made to run `work` (actions start disabled until the
+    // feature that answers them connects them).
+    void eylemBagla(const QString &actionName, std::function<void()> work);
+    // A button of the small tool bar, enabled and made to run `work`.
+    void dugmeBagla(const QString &buttonName, std::function<void()> work);
+
+    // --- hooks of the wiring ------------------------------------------------------------------
+    // The work areas' part of showing a new customer (search again, reload the basket, ...);
+    // merged into the window's own part (name bar, status bar).
+    void musteriGorunumuEkle(const MusteriGorunumu &alanlar);
+    // The mandatory customer choice of step "Müşteri seçimi": false ends the program.
+    void zorunluCariSecimiKur(std::function<bool()> secim) { m_zorunluCariSecimi = std::move(secim); }
+    // What the close check asks the basket: does it hold rows (loaded for the check), and how
+    // to show it.
+    void kapanisSepetiKur(std::function<bool()> basketHasRows, std::function<void()> showBasket);
 
     // --- presentation -----------------------------------------------------------------------
     // Colours and skin from the configuration record.
     void renkleriUygula(const TProperties &p);
-    // The settings row's direct effects on the window.
+    // The settings row's direct effects on the window and its areas.
     void ayarEtkileriniUygula(const AyarEtkileri &e, const TProperties &p);
-    // The role rules' result on the window and its timers.
+    // The role rules' result on the window, its areas and its timers.
     void rolKurallariniUygula(const RolSonucu &r);
     const RolSonucu &rolSonucu() const { return m_roles; }
-    // Views after login: captions, currency panel, legends, default dates.
-    void gorunumleriHazirla(const TProperties &p, const QDate &bugun);
-    const VarsayilanTarihler &tarihler() const { return m_dates; }
+    // Views after login: captions, currency panel, the areas' first pages.
+    void gorunumleriHazirla(const TProperties &p);
     // The currency panel (values "-" when there is no rate).
     void dovizPaneliGoster(const QString &euro, const QString &dolar);
     // The representative box: name, mobile, mail; hidden when `found` is false.
     void temsilciKutusu(bool found, const QString &ad, const QString &cep, const QString &mail);
     // Status bar panels 0-4 and the name bar (what MusteriYukle writes).
     void musteriBilgisiGoster(const QStringList &panels, const QString &name);
-    QString durumPaneli(int i) const;
-
 
     // --- timers ------------------------------------------------------------------------------
     KorunanZamanlayici *zamanlayici(const QString &name) const { return m_timers.value(name); }
@@ -98,16 +108,13 @@ public:
     void zamanlayiciIsi(const QString &name, std::function<void()> work);
     QStringList calisanZamanlayicilar() const;
 
-    // Work that must run first at shutdown (stop the keep-alive timer, close the presence client).
+    // Work that must run first at shutdown (stop the keep-alive timer, close the presence
+    // client, join a feature's worker thread).
     void kapanisIsiEkle(std::function<void()> work) { m_shutdownWork << std::move(work); }
-    // Worker threads started by the window; joined at shutdown.
-    void isciEkle(QThread *thread) { m_workers << thread; }
 
     // --- closing -----------------------------------------------------------------------------
     void setBaglantiID(qlonglong id) { m_baglantiID = id; }
     qlonglong baglantiID() const { return m_baglantiID; }
-    // What the close check asks the basket: does it hold rows (loaded for the check)?
-    void sepetKontroluKur(std::function<bool()> basketHasRows) { m_basketHasRows = std::move(basketHasRows); }
     // The one shutdown path: timers, presence client, workers, logout, connections, state.
     void ProgramClose();
     bool kapatildi() const { return m_closed; }
@@ -122,29 +129,21 @@ public:
     void ModalBegin();
     void ModalEnd();
 
-    // Stored user-interface state under the company key, per user.
+    // Stored user-interface state under the company key, per user: the window's geometry, and
+    // the check boxes that carry the property "durumSaklanir".
     void durumuKaydet();
     void durumuYukle();
-
-    // ProfilHedefi: grid columns go to the registered grids, other names to child objects.
-    bool kolonBaslik(const QString &kolon, const QString &baslik) override;
-    bool kolonGorunur(const QString &kolon, bool gorunur) override;
-    bool kolonGenislik(const QString &kolon, int genislik) override;
-    bool kolonSira(const QString &kolon, int sira) override;
-    bool kolonYanina(const QString &kolon, const QString &komsu) override;
-    bool kolonBagla(const QString &kolon, const QString &sonucKolonu) override;
-    bool kolonBicim(const QString &kolon, const QString &bicim) override;
-    bool stilYazi(const QString &stil, int punto, bool kalin) override;
-    bool nesneBaslik(const QString &nesne, const QString &baslik) override;
-    bool nesneGorunur(const QString &nesne, bool gorunur) override;
-    bool nesneEtkin(const QString &nesne, bool etkin) override;
-    bool nesneGenislik(const QString &nesne, int genislik) override;
 
     TProperties *properties() const { return m_properties.get(); }
 
     // Reads the current user's column configuration and switches the columns of every grid of
     // the window (at login and after the column dialog saved). Database errors propagate.
     void GetGridValues();
+
+signals:
+    // The work areas got their context after the login; other parts of a feature that live
+    // outside an area take theirs here.
+    void baglamHazirlandi(const AlanBaglami &baglam);
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -155,35 +154,17 @@ private:
     RolGirdisi rolGirdisi() const;
     void temsilciKutusunuDoldur();
     void ilkGosterimAdimlariniKur();
-    // Work areas after the login (TfrmListeMainAlanlar.cpp).
-    AlanBaglami alanBaglami() const;
     void alanlariHazirla();
     void alanYetkileriniBildir();
-    template <typename T>
-    T *alan(const QString &name) const;
-    template <typename F>
-    bool gridlerde(F &&f) const;
-    void alanBaglantilariniKur();
-    void aramaBaglantilariniKur();
-    template <typename F>
-    void eylemBagla(const QString &actionName, F &&work);
-    void sepetBaglantilariniKur();
-    void cariBaglantilariniKur();
-    AdimSonucu zorunluCariSecimi();
-    void alanAyarEtkileri(const AyarEtkileri &e);
-    void alanRolKurallari(const RolSonucu &r);
-    void musteriGorunumuAlanlari(MusteriGorunumu &view);
+    void rolKolonlariniUygula();
     void pencereyiKur();
-    void calismaAlanlariniKur();
     void eylemleriKur();
-    void menuleriKur();
     void kucukAraclariKur();
     void zamanlayicilariKur();
     QAction *eylem(const QString &name, const QString &text, const QList<QKeySequence> &keys = {});
-    QMenu *menu(const QString &name, const QList<QPair<QString, QString>> &items);
     void gorunur(const QString &objectName, bool visible);
-    QObject *nesne(const QString &objectName) const;
     QString durumAnahtari() const;
+    void kutuDurumlariniYukle(QWidget *root);
 
     std::unique_ptr<TProperties> m_properties;
     std::unique_ptr<TProgramUser> m_user;
@@ -200,24 +181,20 @@ private:
     QButtonGroup *m_areaGroup = nullptr;
     QStackedWidget *m_pgcWorkArea = nullptr;
     QHash<QString, CalismaAlani *> m_areas;
-    AramaSorgulamaSayfasi *m_aramaSorgulama = nullptr;
-    CariSecimi *m_cariSecimi = nullptr;
-    CariKartPaneli *m_kartPaneli = nullptr;
-    SiparisGonder *m_siparisGonder = nullptr;
-    SevkiyatYeriSecici *m_sevkiyat = nullptr;
-    QHash<QString, QToolButton *> m_areaButtons;
+    QList<CalismaAlani *> m_areaOrder;
     QLabel *m_pnlMusteriAdi = nullptr;
     QList<QLabel *> m_statusPanels;
     QGroupBox *m_grpTemsilci = nullptr;
     QWidget *m_pnlDoviz = nullptr;
     QHash<QString, KorunanZamanlayici *> m_timers;
     QHash<QString, std::function<void()>> m_timerWork;
-    QList<QThread *> m_workers;
     QList<std::function<void()>> m_shutdownWork;
+    MusteriGorunumu m_musteriGorunumu;
+    std::function<bool()> m_zorunluCariSecimi;
     RolSonucu m_roles;
-    VarsayilanTarihler m_dates;
     qlonglong m_baglantiID = 0;
     std::function<bool()> m_basketHasRows;
+    std::function<void()> m_showBasket;
     QElapsedTimer m_activeClock;
     qint64 m_activeMs = 0;
 };

@@ -1,21 +1,23 @@
 // The main window's flow: creation and first-showing steps, presentation, closing.
 #include "shell/TfrmListeMain.h"
 
-#include "app/TFormArkaplan.h"
 #include "common/db/DbError.h"
-#include "common/db/SqlSorgu.h"
-#include "common/grid/VeriGrid.h"
 #include "config/MesajKapisi.h"
 #include "config/ModalYardimci.h"
 #include "config/Sistem.h"
 #include "config/SurecBayraklari.h"
 #include "config/TProperties.h"
+#include "session/GirisDeposu.h"
 #include "session/TDataListeModul.h"
 #include "session/TProgramUser.h"
 #include "session/TfrmGirisEkrani.h"
 #include "session/TfrmUserPasswordChange.h"
+#include "shell/AnaPencereDeposu.h"
 #include "shell/CalismaAlani.h"
 #include "shell/KorunanZamanlayici.h"
+#include "shell/PencereHedefi.h"
+#include "shell/SunumProfili.h"
+#include "shell/TFormArkaplan.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -25,10 +27,10 @@
 #include <QLabel>
 #include <QMenu>
 #include <QSettings>
-#include <QThread>
 #include <QTimer>
 #include <QToolBar>
 #include <QTcpSocket>
+#include <QVariant>
 #include <QToolButton>
 
 namespace {
@@ -76,9 +78,7 @@ void TfrmListeMain::olusturmaAdimlariniKur()
         view.durumPanelleriGoster = [this](const QStringList &panels) {
             musteriBilgisiGoster(panels, m_pnlMusteriAdi->text());
         };
-        view.sepetSayfasiAktif = [this] { return aktifCalismaAlani() == QLatin1String("tabSepet"); };
-        musteriGorunumuAlanlari(view);
-        musteriGorunumuKur(view);
+        musteriGorunumuEkle(view);
         if (auto *b = findChild<QToolButton *>(QStringLiteral("btnSifreDegistir"))) {
             b->setEnabled(true);
             connect(b, &QToolButton::clicked, this, [this] { TfrmUserPasswordChange::ac(this); });
@@ -114,11 +114,8 @@ void TfrmListeMain::temsilciKutusunuDoldur()
         temsilciKutusu(false, {}, {}, {});
         return;
     }
-    db::SqlSorgu q(sirketBaglantisi(), QStringLiteral("SELECT * FROM TB_PLSKAYIT WHERE KOD=:KOD"));
-    q.bagla(QStringLiteral("KOD"), u->CariPlasiyerKodu);
-    q.ac();
-    temsilciKutusu(!q.bos(), q.metin(QStringLiteral("ACIKLAMA")), q.metin(QStringLiteral("CEPTEL")),
-                   q.metin(QStringLiteral("EMAIL")));
+    const std::optional<Temsilci> t = temsilciOku(sirketBaglantisi(), u->CariPlasiyerKodu);
+    temsilciKutusu(t.has_value(), t ? t->ad : QString(), t ? t->cep : QString(), t ? t->mail : QString());
 }
 
 void TfrmListeMain::ilkGosterimAdimlariniKur()
@@ -157,7 +154,9 @@ void TfrmListeMain::ilkGosterimAdimlariniKur()
             m_grupBirdenFazla = grupBirdenFazla(sirketBaglantisi(), m_user->AyniCari);
             rolKurallariniUygula(rolKurallari(rolGirdisi()));
         }
-        return zorunluCariSecimi();
+        if (m_zorunluCariSecimi && !m_zorunluCariSecimi())
+            return programiBitir();
+        return AdimSonucu::Devam;
     });
     m_firstShow.ekle(n[7], [this] {
         const ProgramAcikDurumu d = ProgramAktifMi(sirketBaglantisi(), m_user ? m_user->KullaniciTipi : 0);
@@ -166,7 +165,7 @@ void TfrmListeMain::ilkGosterimAdimlariniKur()
         MesajGoster(d.mesaj, mtDikkat);
         return programiBitir();
     });
-    m_firstShow.ekleDevam(n[8], [this] { gorunumleriHazirla(*m_properties, QDate::currentDate()); });
+    m_firstShow.ekleDevam(n[8], [this] { gorunumleriHazirla(*m_properties); });
     m_firstShow.ekle(n[9]);
     m_firstShow.ekleDevam(n[10], [] {
         if (TDataListeModul *dm = TDataListeModul::instance())
@@ -191,7 +190,8 @@ void TfrmListeMain::ilkGosterimAdimlariniKur()
     m_firstShow.ekleDevam(n[15], [this] {
         const ProfilKosulu k{m_user ? m_user->KullaniciTipi : 0,
                              m_user && m_user->Plasiyermi == QLatin1String("E"), m_user && m_user->bYedek};
-        SunumProfili::yerlesik().uygula(m_properties->FCompanyBr, *this, k);
+        PencereHedefi hedef(this);
+        SunumProfili::yerlesik().uygula(m_properties->FCompanyBr, hedef, k);
     });
     m_firstShow.ekle(n[16]);
     m_firstShow.ekle(n[17]);
@@ -214,10 +214,8 @@ void TfrmListeMain::ilkGosterimAdimlariniKur()
                 MesajGoster(QStringLiteral("Müşteri Tüm işlemlere Kilitli"), mtDikkat);
         }
     });
-    m_firstShow.ekleDevam(n[19], [this] {
-        if (m_properties->OzelYaslandirma)
-            m_areas.value(QStringLiteral("tabFinans"))->icSayfaGorunur(QStringLiteral("Yaşlandırma Hesaplama"), true);
-    });
+    // 20: filled by the wiring (the finance area's special-aging page).
+    m_firstShow.ekle(n[19]);
     m_firstShow.ekleDevam(n[20], [this] {
         if (TDataListeModul *dm = TDataListeModul::instance()) {
             dm->KontrolZamanlayicisiniBaslat();
@@ -237,12 +235,8 @@ void TfrmListeMain::ilkGosterimAdimlariniKur()
         return programiBitir();
     });
     m_firstShow.ekle(n[23]);
-    m_firstShow.ekleDevam(n[24], [this] {
-        QMenu *m = findChild<QMenu *>(QStringLiteral("pmArama"));
-        QAction *a = m ? m->findChild<QAction *>(QStringLiteral("mnStokHareket")) : nullptr;
-        if (a)
-            a->setEnabled(a->isVisible());
-    });
+    // 25: filled by the wiring (the search menu's stock-movement item).
+    m_firstShow.ekle(n[24]);
     m_firstShow.ekleDevam(n[25], [this] {
         modalKancalariKur([this] { ModalBegin(); }, [this] { ModalEnd(); });
     });
@@ -307,13 +301,6 @@ void TfrmListeMain::renkleriUygula(const TProperties &p)
 
 void TfrmListeMain::ayarEtkileriniUygula(const AyarEtkileri &e, const TProperties &p)
 {
-    gorunur(QStringLiteral("btnTaccat"), e.katalogButonu);
-    if (QToolButton *b = m_areaButtons.value(QStringLiteral("tabTeccat")); b && !e.katalogButonuBasligi.isEmpty())
-        b->setText(e.katalogButonuBasligi);
-    gorunur(QStringLiteral("btnKampanya"), e.kampanyaButonu);
-    gorunur(QStringLiteral("btnIade"), e.iadeButonu);
-    if (e.posSayfasiGizli)
-        gorunur(QStringLiteral("btnSanalPos"), false);
     m_pnlMusteriAdi->setVisible(e.musteriIsmi);
     m_statusPanels.at(5)->setText(e.durumCubuguBilgi);
     KorunanZamanlayici *footer = m_timers.value(QStringLiteral("tmrFooter"));
@@ -334,39 +321,20 @@ void TfrmListeMain::ayarEtkileriniUygula(const AyarEtkileri &e, const TPropertie
     }
     if (e.yuruyenYazi)
         m_timers.value(QStringLiteral("tmrYuruyenYazi"))->baslat();
-    alanAyarEtkileri(e);
+    for (CalismaAlani *area : std::as_const(m_areaOrder))
+        area->ayarlarUygula(e, p);
 }
 
 void TfrmListeMain::rolKurallariniUygula(const RolSonucu &r)
 {
     m_roles = r;
-    gorunur(QStringLiteral("btnSatisDestek"), r.satisDestekButonu);
-    gorunur(QStringLiteral("btnPlasiyer"), r.plasiyerButonu);
-    gorunur(QStringLiteral("btnSanalPos"), r.sanalPosButonu);
     gorunur(QStringLiteral("btnMusteriBilgileri"), r.musteriBilgileri);
     gorunur(QStringLiteral("btnCariRehber"), r.cariSecim);
     if (QAction *a = findChild<QAction *>(QStringLiteral("ackCariSecim"))) {
         a->setVisible(r.cariSecim);
         a->setEnabled(r.cariSecim);
     }
-    if (QMenu *m = findChild<QMenu *>(QStringLiteral("pmArama"))) {
-        m->findChild<QAction *>(QStringLiteral("mnAramaExcel"))->setVisible(r.excelAramaSepet);
-        m->findChild<QAction *>(QStringLiteral("mnStokSiparisBakiye"))->setVisible(r.stokBazindaSiparisBakiye);
-        m->findChild<QAction *>(QStringLiteral("mnCariSiparisBakiye"))->setVisible(r.cariBazindaSiparisBakiye);
-        m->findChild<QAction *>(QStringLiteral("mnUrunSepetMusteri"))->setVisible(r.urunSepetMusteri);
-        m->findChild<QAction *>(QStringLiteral("mnMuadilGoster"))->setVisible(r.muadilKolonlari);
-    }
-    if (QMenu *m = findChild<QMenu *>(QStringLiteral("ppSepet"))) {
-        m->findChild<QAction *>(QStringLiteral("mnSepetExcel"))->setVisible(r.excelAramaSepet);
-        m->findChild<QAction *>(QStringLiteral("mnFarkliCariyeAktar"))->setVisible(r.farkliCariyeAktar);
-    }
-    alanRolKurallari(r);
-    CalismaAlani *finans = m_areas.value(QStringLiteral("tabFinans"));
-    finans->icSayfaGorunur(QStringLiteral("Cari Hareket"), r.tabCariHareket);
-    finans->icSayfaGorunur(QStringLiteral("Beklemedeki Evrak Listesi"), r.tabEvrakListesi);
-    CalismaAlani *stok = m_areas.value(QStringLiteral("tabStok"));
-    stok->icSayfaGorunur(QStringLiteral("En Çok Satan Ürünler"), r.tabEnCokSatan);
-    stok->icSayfaGorunur(QStringLiteral("Marka Satış Analizi"), r.tabMarkaSatis);
+    rolKolonlariniUygula();
     m_timers.value(QStringLiteral("tmrSiparisOnay"))->durdur();
     m_timers.value(QStringLiteral("TimerPos"))->durdur();
     if (r.tmrSiparisOnay)
@@ -375,16 +343,10 @@ void TfrmListeMain::rolKurallariniUygula(const RolSonucu &r)
         m_timers.value(QStringLiteral("TimerPos"))->baslat();
 }
 
-void TfrmListeMain::gorunumleriHazirla(const TProperties &p, const QDate &bugun)
+void TfrmListeMain::gorunumleriHazirla(const TProperties &p)
 {
-    m_dates = varsayilanTarihler(bugun);
-    if (p.SanalPos && m_roles.tabPos)
-        gorunur(QStringLiteral("btnSanalPos"), true);
-    m_areas.value(QStringLiteral("tabFinans"))->icSayfaSec(QStringLiteral("Cari Hareket"));
-    m_areas.value(QStringLiteral("tabPlasiyer"))->icSayfaSec(QStringLiteral("Plasiyer Sipariş Analiz"));
-    m_areas.value(QStringLiteral("tabSatisDestek"))->icSayfaSec(QStringLiteral("Sipariş Onay"));
-    m_areas.value(QStringLiteral("tabSiparis"))->icSayfaSec(QStringLiteral("Onaylanmamış Siparişler"));
-    m_areas.value(QStringLiteral("tabStok"))->icSayfaSec(QStringLiteral("Bugün Giren Ürünler"));
+    for (CalismaAlani *area : std::as_const(m_areaOrder))
+        area->girisSonrasi(p);
     if (p.DovizVisible) {
         const QSqlDatabase db = sirketBaglantisi();
         bool euroVar = false, dolarVar = false;
@@ -416,127 +378,12 @@ void TfrmListeMain::musteriBilgisiGoster(const QStringList &panels, const QStrin
     m_pnlMusteriAdi->setText(name);
 }
 
-QString TfrmListeMain::durumPaneli(int i) const
-{
-    return i >= 0 && i < m_statusPanels.size() ? m_statusPanels.at(i)->text() : QString();
-}
-
-QObject *TfrmListeMain::nesne(const QString &objectName) const
-{
-    if (QObject *o = findChild<QObject *>(objectName))
-        return o;
-    return nullptr;
-}
-
 void TfrmListeMain::gorunur(const QString &objectName, bool visible)
 {
-    QObject *o = nesne(objectName);
-    if (auto *w = qobject_cast<QWidget *>(o)) {
-        // A tool button lives in the tool bar through an action of its own.
-        if (auto *bar = qobject_cast<QToolBar *>(w->parentWidget())) {
-            if (QAction *a = bar->actionAt(w->pos()); a && bar->widgetForAction(a) == w) {
-                a->setVisible(visible);
-                return;
-            }
-        }
-        w->setVisible(visible);
-    } else if (auto *a = qobject_cast<QAction *>(o)) {
-        a->setVisible(visible);
-    } else if (CalismaAlani *area = m_areas.value(objectName)) {
-        area->setVisible(visible);
-    }
-}
-
-// ---------------------------------------------------------------------------------------------
-// Presentation profile target
-
-// Grid columns: the first grid of the window that has the column takes the adjustment.
-template <typename F>
-bool TfrmListeMain::gridlerde(F &&f) const
-{
-    for (grid::VeriGrid *g : findChildren<grid::VeriGrid *>()) {
-        if (f(*g))
-            return true;
-    }
-    return false;
-}
-
-bool TfrmListeMain::kolonBaslik(const QString &k, const QString &v)
-{
-    return gridlerde([&](grid::VeriGrid &g) { return g.kolonBaslik(k, v); });
-}
-bool TfrmListeMain::kolonGorunur(const QString &k, bool v)
-{
-    return gridlerde([&](grid::VeriGrid &g) { return g.kolonGorunur(k, v); });
-}
-bool TfrmListeMain::kolonGenislik(const QString &k, int v)
-{
-    return gridlerde([&](grid::VeriGrid &g) { return g.kolonGenislik(k, v); });
-}
-bool TfrmListeMain::kolonSira(const QString &k, int v)
-{
-    return gridlerde([&](grid::VeriGrid &g) { return g.kolonSira(k, v); });
-}
-bool TfrmListeMain::kolonYanina(const QString &k, const QString &v)
-{
-    return gridlerde([&](grid::VeriGrid &g) { return g.kolonYanina(k, v); });
-}
-bool TfrmListeMain::kolonBagla(const QString &k, const QString &v)
-{
-    return gridlerde([&](grid::VeriGrid &g) { return g.kolonBagla(k, v); });
-}
-bool TfrmListeMain::kolonBicim(const QString &k, const QString &v)
-{
-    return gridlerde([&](grid::VeriGrid &g) { return g.kolonBicim(k, v); });
-}
-// A row style is every grid's.
-bool TfrmListeMain::stilYazi(const QString &s, int punto, bool kalin)
-{
-    bool bulundu = false;
-    for (grid::VeriGrid *g : findChildren<grid::VeriGrid *>())
-        bulundu = g->stilYazi(s, punto, kalin) || bulundu;
-    return bulundu;
-}
-
-bool TfrmListeMain::nesneBaslik(const QString &n, const QString &text)
-{
-    QObject *o = nesne(n);
-    if (auto *b = qobject_cast<QAbstractButton *>(o)) { b->setText(text); return true; }
-    if (auto *l = qobject_cast<QLabel *>(o)) { l->setText(text); return true; }
-    if (auto *a = qobject_cast<QAction *>(o)) { a->setText(text); return true; }
-    if (auto *g = qobject_cast<QGroupBox *>(o)) { g->setTitle(text); return true; }
-    return false;
-}
-
-bool TfrmListeMain::nesneGorunur(const QString &n, bool v)
-{
-    if (!nesne(n) && !m_areas.contains(n))
-        return false;
-    if (CalismaAlani *area = m_areas.value(n)) {
-        if (QToolButton *b = m_areaButtons.value(n))
-            gorunur(b->objectName(), v);
-        (void)area;
-        return true;
-    }
-    gorunur(n, v);
-    return true;
-}
-
-bool TfrmListeMain::nesneEtkin(const QString &n, bool v)
-{
-    QObject *o = nesne(n);
-    if (auto *w = qobject_cast<QWidget *>(o)) { w->setEnabled(v); return true; }
-    if (auto *a = qobject_cast<QAction *>(o)) { a->setEnabled(v); return true; }
-    return false;
-}
-
-bool TfrmListeMain::nesneGenislik(const QString &n, int v)
-{
-    if (auto *w = qobject_cast<QWidget *>(nesne(n))) {
-        w->setFixedWidth(v);
-        return true;
-    }
-    return false;
+    if (QWidget *w = findChild<QWidget *>(objectName))
+        nesneyiGoster(w, visible);
+    else if (QAction *a = findChild<QAction *>(objectName))
+        nesneyiGoster(a, visible);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -586,6 +433,19 @@ QString TfrmListeMain::durumAnahtari() const
     return QStringLiteral("AnaPencere");
 }
 
+namespace {
+// Check boxes whose state is kept per user (the property "durumSaklanir" is set on them).
+QList<QAbstractButton *> saklananKutular(QWidget *root)
+{
+    QList<QAbstractButton *> out;
+    for (QAbstractButton *b : root->findChildren<QAbstractButton *>()) {
+        if (b->property("durumSaklanir").toBool())
+            out << b;
+    }
+    return out;
+}
+} // namespace
+
 void TfrmListeMain::durumuYukle()
 {
     if (!m_properties)
@@ -595,10 +455,18 @@ void TfrmListeMain::durumuYukle()
     const QByteArray geometry = s.value(QStringLiteral("geometry")).toByteArray();
     if (!geometry.isEmpty())
         restoreGeometry(geometry);
-    for (const char *name : {"chkKilit", "chkMesaj", "chkSes"}) {
-        if (auto *b = findChild<QAbstractButton *>(QString::fromLatin1(name)))
-            b->setChecked(s.value(QString::fromLatin1(name), b->isChecked()).toBool());
-    }
+    s.endGroup();
+    kutuDurumlariniYukle(this);
+}
+
+void TfrmListeMain::kutuDurumlariniYukle(QWidget *root)
+{
+    if (!m_properties)
+        return;
+    QSettings s(m_properties->FCompanyBr, QStringLiteral("bayiliste"));
+    s.beginGroup(durumAnahtari());
+    for (QAbstractButton *b : saklananKutular(root))
+        b->setChecked(s.value(b->objectName(), b->isChecked()).toBool());
 }
 
 void TfrmListeMain::durumuKaydet()
@@ -608,10 +476,8 @@ void TfrmListeMain::durumuKaydet()
     QSettings s(m_properties->FCompanyBr, QStringLiteral("bayiliste"));
     s.beginGroup(durumAnahtari());
     s.setValue(QStringLiteral("geometry"), saveGeometry());
-    for (const char *name : {"chkKilit", "chkMesaj", "chkSes"}) {
-        if (auto *b = findChild<QAbstractButton *>(QString::fromLatin1(name)))
-            s.setValue(QString::fromLatin1(name), b->isChecked());
-    }
+    for (QAbstractButton *b : saklananKutular(this))
+        s.setValue(b->objectName(), b->isChecked());
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -627,11 +493,9 @@ void TfrmListeMain::closeEvent(QCloseEvent *event)
     k.girisOnay = GirisOnay;
     k.isSepetSorgu = m_properties && m_properties->IsSepetSorgu;
     k.sepetteUrunVar = m_basketHasRows;
-    k.sepetiAc = [this] { calismaAlaniAc(QStringLiteral("tabSepet")); };
+    k.sepetiAc = m_showBasket;
     k.cikisYap = [this] {
-        db::SqlSorgu q = db::SqlSorgu::prosedur(sirketBaglantisi(), QStringLiteral("exec ap_Logout :ID"));
-        q.bagla(QStringLiteral("ID"), m_baglantiID);
-        q.calistir();
+        GirisDeposu::cikis(sirketBaglantisi(), m_baglantiID);
         m_baglantiID = 0;  // logged out: the shutdown path need not do it again
     };
     k.hataBildir = [](const QString &error) { MesajGoster(QStringLiteral("Hata : ") + error, mtUyari); };
@@ -655,18 +519,10 @@ void TfrmListeMain::ProgramClose()
     for (const auto &work : std::as_const(m_shutdownWork))
         work();
     TDataListeModul *dm = TDataListeModul::instance();
-    // Workers are asked to stop and joined with a time limit before the connections close.
-    for (QThread *w : std::as_const(m_workers)) {
-        w->requestInterruption();
-        w->quit();
-        w->wait(3000);
-    }
     // A forced end (closed program, lost connection, version mismatch) still logs out.
     if (m_baglantiID != 0 && dm && dm->dbSirket().isOpen()) {
         try {
-            db::SqlSorgu q = db::SqlSorgu::prosedur(dm->dbSirket(), QStringLiteral("exec ap_Logout :ID"));
-            q.bagla(QStringLiteral("ID"), m_baglantiID);
-            q.calistir();
+            GirisDeposu::cikis(dm->dbSirket(), m_baglantiID);
         } catch (const db::DbError &) {
             // Best effort: the server expires the login when its connection is gone.
         }

@@ -1,9 +1,9 @@
 // Start order: the long-lived objects, the main window's creation step and its first showing.
 
-#include "app/AdimSirasi.h"
+#include "shell/AdimSirasi.h"
 #include "app/ProgramNesneleri.h"
-#include "app/TFormArkaplan.h"
-#include "app/TfrmPreloader.h"
+#include "shell/TFormArkaplan.h"
+#include "config/TfrmPreloader.h"
 #include "app/TfrmUrunSepetListesi.h"
 #include "app/TfrmUser.h"
 #include "common/MesajKaydedici.h"

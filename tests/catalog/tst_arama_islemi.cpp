@@ -1,6 +1,7 @@
 // The product search without its window: the right to search, the criteria check, the
 // fourteen parameters per company variant, the not-found message, the log description, the
 // history behind "<", and the hint texts of the results.
+#include "catalog/AramaDeposu.h"
 #include "catalog/AramaIpuclari.h"
 #include "catalog/AramaIslemi.h"
 
@@ -158,7 +159,7 @@ private slots:
         QCOMPARE(aramaVaryantiCoz(QStringLiteral("b")), AramaVaryanti::B);
         QCOMPARE(aramaVaryantiCoz(QStringLiteral("C")), AramaVaryanti::C);
         QCOMPARE(aramaVaryantiCoz(QStringLiteral("X")), AramaVaryanti::Standart);
-        QCOMPARE(AramaIslemi::listeSql(QStringLiteral("ap_ListeNew")),
+        QCOMPARE(AramaDeposu::listeSql(QStringLiteral("ap_ListeNew")),
                  QStringLiteral("EXEC ap_ListeNew :METIN,:MARKA,:CARIKOD,:ANAGRUP,:ALTGRUP1,:ALTGRUP2,:ARACMARKA,"
                                 ":ARACMODEL,:MUADIL,:TAMAMLAYICI,:STOKDURUM,:KMP,:YENI,:ISPLASIYER"));
     }

@@ -5,6 +5,7 @@
 #include "IstemciOrtami.h"
 #include "common/MesajKaydedici.h"
 #include "common/grid/SatirModeli.h"
+#include "orders/CariDeposu.h"
 #include "orders/CariKartPaneli.h"
 #include "orders/CariSecimi.h"
 #include "orders/TfrmMusteriBilgileri.h"
@@ -281,7 +282,7 @@ private slots:
         QVERIFY(aktarimHedefi(o.baglam.db, o.kullanici, QStringLiteral("A001")).isEmpty());
         QCOMPARE(aktarimHedefi(o.baglam.db, o.kullanici, QStringLiteral("B001")), QStringLiteral("Müşteri B"));
         try {
-            sepetCariDegistir(o.baglam.db, QStringLiteral("B001"), QStringLiteral("A001"), QStringLiteral("P03"), true);
+            CariDeposu::sepetCariDegistir(o.baglam.db, QStringLiteral("B001"), QStringLiteral("A001"), QStringLiteral("P03"), true);
             QFAIL("the database moved lines to a forbidden customer");
         } catch (const db::DbError &e) {
             QVERIFY2(e.mesaj().contains(QStringLiteral("Bu müşteri için yetkiniz yok")), qPrintable(e.mesaj()));

@@ -6,6 +6,7 @@
 #include "common/grid/VeriGrid.h"
 #include "config/TProperties.h"
 #include "orders/SepetAlani.h"
+#include "orders/SepetGridi.h"
 #include "orders/SiparisEkle.h"
 #include "orders/TfrmSiparisEkle.h"
 #include "session/TProgramUser.h"

@@ -156,7 +156,7 @@ private slots:
         o.kullanici.SiparisGecebilme = siparisHakki;
         TestSepeti sepet;
         if (yerVar)
-            sepet.yer = sevkiyatYerleriOku(o.baglam.db, o.ayarlar.IsCokluSube).value(0);
+            sepet.yer = SiparisDeposu::sevkiyatYerleri(o.baglam.db, o.ayarlar.IsCokluSube).value(0);
         MesajKaydedici kayit;
         for (const QChar c : cevaplar)
             kayit.cevapla(c == QLatin1Char('E'));
@@ -199,7 +199,7 @@ private slots:
         o.girisYap(*m_tdb, QStringLiteral("gonder"), plasiyer(QStringLiteral("P01")), QStringLiteral("A001"));
         TestSepeti sepet;
         sepet.tumu = tumu;
-        sepet.yer = sevkiyatYerleriOku(o.baglam.db, true).value(2);
+        sepet.yer = SiparisDeposu::sevkiyatYerleri(o.baglam.db, true).value(2);
         QCOMPARE(sepet.yer->subeKodu, QStringLiteral("12"));
         MesajKaydedici kayit;
         kayit.cevapla(true);
@@ -251,7 +251,7 @@ private slots:
         o.girisYap(*m_tdb, QStringLiteral("gonder"), musteri(QStringLiteral("A001")), QStringLiteral("A001"));
         const QString sepetOnce = sahipDeger(*m_tdb, kSepetAnahtarlari);
         TestSepeti sepet;
-        sepet.yer = sevkiyatYerleriOku(o.baglam.db, true).value(1);
+        sepet.yer = SiparisDeposu::sevkiyatYerleri(o.baglam.db, true).value(1);
         MesajKaydedici kayit;
         kayit.cevapla(true);
         SiparisAkisi akis(o.baglam, sepet.baglanti());
@@ -350,11 +350,11 @@ private slots:
                 out << QStringLiteral("%1/%2/%3").arg(y.subeKodu).arg(y.depoKodu).arg(y.baslik);
             return out.join(QLatin1Char(','));
         };
-        QCOMPARE(metin(sevkiyatYerleriOku(c, true)), QStringLiteral("1/1/Merkez,12/3/İzmir,12/4/İzmir 2"));
-        QCOMPARE(metin(sevkiyatYerleriOku(c, false)), QStringLiteral("1/1/Merkez"));
+        QCOMPARE(metin(SiparisDeposu::sevkiyatYerleri(c, true)), QStringLiteral("1/1/Merkez,12/3/İzmir,12/4/İzmir 2"));
+        QCOMPARE(metin(SiparisDeposu::sevkiyatYerleri(c, false)), QStringLiteral("1/1/Merkez"));
         SevkiyatYeriSecici s;
         QVERIFY(!s.secili());
-        s.doldur(sevkiyatYerleriOku(c, true));
+        s.doldur(SiparisDeposu::sevkiyatYerleri(c, true));
         QCOMPARE(s.secili()->baslik, QStringLiteral("Merkez"));
         s.sec(1);
         QCOMPARE(s.secili()->subeKodu, QStringLiteral("12"));

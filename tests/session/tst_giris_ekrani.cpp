@@ -4,7 +4,7 @@
 
 #include "OturumOrtami.h"
 
-#include "app/TfrmPreloader.h"
+#include "config/TfrmPreloader.h"
 #include "common/MesajKaydedici.h"
 #include "config/Sistem.h"
 #include "session/GirisResmi.h"

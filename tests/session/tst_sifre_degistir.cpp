@@ -5,6 +5,7 @@
 #include "OturumOrtami.h"
 
 #include "common/MesajKaydedici.h"
+#include "session/GirisDeposu.h"
 #include "session/TfrmUserPasswordChange.h"
 
 #include <QLineEdit>
@@ -271,7 +272,7 @@ void TstSifreDegistir::zorunluKapanmaz()
     QCOMPARE(messages.sonMetin(), kBasarili);
     // Back, for the next row.
     QCOMPARE(giris(0, 1, QStringLiteral("MERKEZ2"), QStringLiteral("ms1yeni")), 0);
-    QCOMPARE(sifreDegistir(m_o->data->dbSirket(), QStringLiteral("ms1yeni"), QStringLiteral("1234")), 0);
+    QCOMPARE(GirisDeposu::sifreDegistir(m_o->data->dbSirket(), QStringLiteral("ms1yeni"), QStringLiteral("1234")), 0);
 }
 
 void TstSifreDegistir::sonucMesajlari()

@@ -1,9 +1,11 @@
 // The main window's shell: role rules, settings load, presentation profile, timers, closing.
+#include "app/CalismaAlanlari.h"
 #include "common/MesajKaydedici.h"
 #include "common/TestVeritabani.h"
 #include "common/db/SqlSorgu.h"
 #include "config/SurecBayraklari.h"
 #include "config/TProperties.h"
+#include "shell/AnaPencereDeposu.h"
 #include "shell/AnaPencereIslemleri.h"
 #include "shell/CalismaAlani.h"
 #include "common/grid/VeriGrid.h"
@@ -334,7 +336,8 @@ private slots:
     void pencereVeKapanis()
     {
         TfrmListeMain w;
-        QCOMPARE(w.findChildren<CalismaAlani *>().size(), TfrmListeMain::CalismaAlaniAdlari.size());
+        calismaAlanlariniKur(w);
+        QCOMPARE(w.findChildren<CalismaAlani *>().size(), calismaAlaniAdlari().size());
         QCOMPARE(w.calismaAlani(QStringLiteral("tabPlasiyer"))->icSayfaBasliklari().size(), 15);
         QCOMPARE(w.calismaAlani(QStringLiteral("tabSatisDestek"))->icSayfaBasliklari().at(6), QStringLiteral("Marka Satiş Analizi"));
         QCOMPARE(w.aktifCalismaAlani(), QStringLiteral("tabArama"));
@@ -356,6 +359,14 @@ private slots:
         QVERIFY(!arama->kolonGorunurMu(QStringLiteral("grdAramaViewBakiye")));
         QVERIFY(!sepet->kolonGorunurMu(QStringLiteral("Grdv_Spt_Bakiye")));
         QVERIFY(arama->kolonGorunurMu(QStringLiteral("grdAramaViewMuadil")));
+
+        // The window's actions reach the areas the wiring connected them to.
+        QAction *sepetEylemi = w.findChild<QAction *>(QStringLiteral("ackSepet"));
+        QVERIFY(sepetEylemi->isEnabled());
+        QCOMPARE(sepetEylemi->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_S));
+        sepetEylemi->trigger();
+        QCOMPARE(w.aktifCalismaAlani(), QStringLiteral("tabSepet"));
+        w.calismaAlaniAc(QStringLiteral("tabArama"));
 
         QAction *cari = w.findChild<QAction *>(QStringLiteral("ackCariSecim"));
         QCOMPARE(cari->shortcuts().size(), 2);

@@ -5,6 +5,7 @@
 #include "common/db/SqlSorgu.h"
 #include "common/grid/VeriGrid.h"
 #include "shell/KolonDuzeni.h"
+#include "shell/PencereHedefi.h"
 
 #include <QLabel>
 #include <QTabWidget>
@@ -43,7 +44,7 @@ std::unique_ptr<VeriGrid> gridKur(const QString &ad, const QStringList &kolonlar
 struct IkiGrid {
     std::unique_ptr<VeriGrid> arama = gridKur(QStringLiteral("grdAramaView"), aramaKolonlari);
     std::unique_ptr<VeriGrid> sepet = gridKur(QStringLiteral("GridSepet"), sepetKolonlari);
-    PencereKolonHedefi hedef{{arama.get(), sepet.get()}, nullptr};
+    PencereHedefi hedef{{arama.get(), sepet.get()}, nullptr};
 
     QStringList gorenler(const QString &onEk) const
     {
@@ -213,7 +214,7 @@ private slots:
         auto *etiket = new QLabel(QStringLiteral("İsk1"), &pencere);
         etiket->setObjectName(QStringLiteral("lblGenelIsk1"));
         auto arama = gridKur(QStringLiteral("grdAramaView"), aramaKolonlari);
-        PencereKolonHedefi hedef({arama.get()}, &pencere);
+        PencereHedefi hedef({arama.get()}, &pencere);
         KolonAyarKaydi k;
         k.baslik = QStringLiteral("Bayi Fiyatı");
         kararlariUygula(kolonKararlari(k, {1, false, true}), hedef);

@@ -1,4 +1,4 @@
-#include "app/TFormArkaplan.h"
+#include "shell/TFormArkaplan.h"
 
 namespace {
 TFormArkaplan *g_instance = nullptr;

@@ -1,4 +1,4 @@
-#include "app/AdimSirasi.h"
+#include "shell/AdimSirasi.h"
 
 void AdimSirasi::ekle(const QString &name, Islev step) { m_steps.push_back({name, std::move(step)}); }
 

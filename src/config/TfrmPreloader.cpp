@@ -1,4 +1,4 @@
-#include "app/TfrmPreloader.h"
+#include "config/TfrmPreloader.h"
 
 #include "config/ModalYardimci.h"
 #include "config/PencereYardimci.h"
