@@ -3,14 +3,17 @@ create schema if not exists sirket authorization bayi_owner;
 create extension if not exists pgcrypto with schema public;
 create extension if not exists pg_trgm with schema public;
 
--- Functions are not callable by everyone by default: each migration grants EXECUTE to the
--- client role on exactly the functions a client may call.
+-- Functions are not callable by everyone by default: each object file (objects/) grants
+-- EXECUTE to the client role on exactly the functions a client may call.
 alter default privileges for role bayi_owner revoke execute on functions from public;
 alter default privileges for role bayi_owner in schema sirket revoke execute on functions from public;
 alter default privileges for role bayi_owner in schema erp revoke execute on functions from public;
 
 grant usage on schema sirket to bayi_client, bayi_erp;
 revoke create on schema public from public;
+
+-- Immutable helpers that indexes and stored data depend on stay in the numbered migrations;
+-- every other function lives in an object file.
 
 -- The client sends Turkish letters as they are, or in the single-byte look-alikes of the
 -- legacy code page (Þ þ Ý ý Ð ð). Every comparison of client text goes through this.
@@ -23,10 +26,4 @@ create or replace function sirket.af_buyuk(p text) returns text
 language sql immutable parallel safe
 as $$ select upper(translate(sirket.af_turkce(p), 'iı', 'İI')) $$;
 
--- Codes compared with spaces, dots, dashes and slashes ignored and letters upper-cased.
-create or replace function sirket.af_kod_normal(p text) returns text
-language sql immutable parallel safe
-as $$ select regexp_replace(sirket.af_buyuk(p), '[\s.\-/_]+', '', 'g') $$;
-
-grant execute on function sirket.af_turkce(text), sirket.af_buyuk(text), sirket.af_kod_normal(text)
-  to bayi_client, bayi_erp;
+grant execute on function sirket.af_turkce(text), sirket.af_buyuk(text) to bayi_client, bayi_erp;

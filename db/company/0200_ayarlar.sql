@@ -110,32 +110,12 @@ alter table sirket.tb_ayarlar
   add column if not exists programplasiyer_ispassive boolean not null default false,
   add column if not exists programpassive_message text not null default '';
 
--- Logged-in users read the row; the ERP database password only reaches staff (below).
+-- Logged-in users read the row (objects/40_ayarlar/tb_ayarlar_politika.sql); the ERP
+-- database password only reaches staff (ap_ayarlargetir).
 alter table sirket.tb_ayarlar enable row level security;
-drop policy if exists tb_ayarlar_okuma on sirket.tb_ayarlar;
-create policy tb_ayarlar_okuma on sirket.tb_ayarlar for select to bayi_client
-  using (exists (select 1 from sirket.af_oturum()));
 grant select (programmusteri_ispassive, programplasiyer_ispassive, programpassive_message, versiyon,
               sube_kodu, depo_kodu, sube_adi)
   on sirket.tb_ayarlar to bayi_client;
-
--- The whole settings row as the client loads it at login. Every column of the table comes
--- back (also columns added later); the ERP database password is blank for everyone but staff.
-create or replace function sirket.ap_ayarlargetir() returns setof sirket.tb_ayarlar
-language plpgsql stable security definer set search_path = sirket, public, pg_catalog
-as $$
-declare
-  r sirket.tb_ayarlar;
-begin
-  perform sirket.af_oturum_gerekli();
-  for r in select * from sirket.tb_ayarlar order by id limit 1 loop
-    if not sirket.af_personel() then
-      r.vtsunucu_password := '';
-    end if;
-    return next r;
-  end loop;
-end $$;
-grant execute on function sirket.ap_ayarlargetir() to bayi_client;
 
 -- Exchange rates of the currency panel.
 create table if not exists sirket.tb_doviz (
@@ -145,7 +125,4 @@ create table if not exists sirket.tb_doviz (
   tarih        date not null default current_date
 );
 alter table sirket.tb_doviz enable row level security;
-drop policy if exists tb_doviz_okuma on sirket.tb_doviz;
-create policy tb_doviz_okuma on sirket.tb_doviz for select to bayi_client
-  using (exists (select 1 from sirket.af_oturum()));
 grant select on sirket.tb_doviz to bayi_client;

@@ -30,25 +30,10 @@ begin
 end $$;
 
 -- Row level security: a customer reaches its own account's row, a representative or staff
--- member his own representative row. Definer functions and views of the owner are not
--- affected.
+-- member his own representative row (the policies are in objects/40_ayarlar). Definer
+-- functions and views of the owner are not affected.
 alter table sirket.tb_carisabit enable row level security;
-drop policy if exists tb_carisabit_kolon_okuma on sirket.tb_carisabit;
-drop policy if exists tb_carisabit_kolon_degisiklik on sirket.tb_carisabit;
-create policy tb_carisabit_kolon_okuma on sirket.tb_carisabit for select to bayi_client
-  using (cari_kod = (select o.cari_kodu from sirket.af_oturum() o where o.kullanici_tipi = 0));
-create policy tb_carisabit_kolon_degisiklik on sirket.tb_carisabit for update to bayi_client
-  using (cari_kod = (select o.cari_kodu from sirket.af_oturum() o where o.kullanici_tipi = 0))
-  with check (cari_kod = (select o.cari_kodu from sirket.af_oturum() o where o.kullanici_tipi = 0));
-
 alter table sirket.tb_plasiyer enable row level security;
-drop policy if exists tb_plasiyer_kolon_okuma on sirket.tb_plasiyer;
-drop policy if exists tb_plasiyer_kolon_degisiklik on sirket.tb_plasiyer;
-create policy tb_plasiyer_kolon_okuma on sirket.tb_plasiyer for select to bayi_client
-  using (plasiyer_kodu = (select o.plasiyer_kodu from sirket.af_oturum() o where o.kullanici_tipi in (1, 2)));
-create policy tb_plasiyer_kolon_degisiklik on sirket.tb_plasiyer for update to bayi_client
-  using (plasiyer_kodu = (select o.plasiyer_kodu from sirket.af_oturum() o where o.kullanici_tipi in (1, 2)))
-  with check (plasiyer_kodu = (select o.plasiyer_kodu from sirket.af_oturum() o where o.kullanici_tipi in (1, 2)));
 
 -- Column rights: the key to find the row, the configuration to read and change. Nothing else.
 grant select (cari_kod,

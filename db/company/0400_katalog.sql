@@ -1,24 +1,21 @@
 set client_min_messages = warning;
 -- The product catalogue around the search: warehouses and balances, product flags, campaigns,
 -- pictures, complementary groups, purchase history, and the normalised search columns with
--- their indexes.
+-- their indexes and the immutable functions those depend on.
 
 -- Search text and codes are compared upper-cased the Turkish way and folded to plain Latin
 -- letters, so that "balatasi", "BALATASI" and "Balatası" are one word.
 create or replace function sirket.af_arama_normal(p text) returns text
 language sql immutable parallel safe
 as $$ select translate(sirket.af_buyuk(p), 'ÇĞİÖŞÜÂÎÛ', 'CGIOSUAIU') $$;
+-- The lookups also run the folding in the client's own statements.
+grant execute on function sirket.af_arama_normal(text) to bayi_client;
 
 -- A code as the search compares it: folded as above, spaces, dots, dashes, slashes and
 -- underscores left out.
 create or replace function sirket.af_arama_kod(p text) returns text
 language sql immutable parallel safe
 as $$ select regexp_replace(sirket.af_arama_normal(p), '[\s.\-/_]+', '', 'g') $$;
-
--- Text made literal for LIKE (backslash is the escape character).
-create or replace function sirket.af_like_kacis(p text) returns text
-language sql immutable parallel safe
-as $$ select replace(replace(replace(p, '\', '\\'), '%', '\%'), '_', '\_') $$;
 
 -- Product columns read by the search and the price function.
 alter table sirket.tb_stoksabit
@@ -51,7 +48,9 @@ create index if not exists tb_stoksabit_yeni on sirket.tb_stoksabit (stok_kodu) 
 create index if not exists tb_stoksabit_firsat on sirket.tb_stoksabit (stok_kodu) where firsat;
 
 -- The search text of a product: its name, stock code, producer code and OEM codes, each
--- normalised, in one narrow table with one trigram index, kept up to date by triggers.
+-- normalised, in one narrow table with one trigram index, kept up to date by triggers
+-- (objects/50_katalog/af_stok_arama_*). Stored text: a change to this function needs a
+-- migration that writes the search text afresh.
 create or replace function sirket.af_stok_arama_metni(p_ad text, p_kod text, p_uretici text, p_oem_metni text)
 returns text
 language sql immutable parallel safe
@@ -60,108 +59,21 @@ as $$
          || sirket.af_arama_kod(p_uretici) || coalesce(' | ' || p_oem_metni, '')
 $$;
 
--- No foreign key: the triggers below keep it in step, and bulk loads stay fast.
+-- No foreign key: the triggers keep it in step, and bulk loads stay fast.
 create table if not exists sirket.tb_stok_arama (
   stok_kodu  text primary key,
   metin      text not null
 );
 
--- Writes the search text of the given products afresh.
-create or replace function sirket.af_stok_arama_yaz(p_kodlar text[]) returns void
-language sql volatile
-as $$
-  with k as (select distinct unnest(p_kodlar) as stok_kodu)
-  insert into sirket.tb_stok_arama (stok_kodu, metin)
-  select s.stok_kodu, sirket.af_stok_arama_metni(s.stok_adi, s.stok_kodu, s.uretici_kodu, o.metin)
-  from k
-  join sirket.tb_stoksabit s on s.stok_kodu = k.stok_kodu
-  left join (select x.stok_kodu, string_agg(sirket.af_arama_kod(x.oem_kodu), ' | ' order by x.oem_kodu) as metin
-             from sirket.tb_stok_oem x join k on k.stok_kodu = x.stok_kodu
-             group by x.stok_kodu) o on o.stok_kodu = s.stok_kodu
-  on conflict (stok_kodu) do update set metin = excluded.metin
-  where sirket.tb_stok_arama.metin is distinct from excluded.metin
-$$;
-
--- The same for bulk loads: hash joins instead of one index look-up per product.
-create or replace function sirket.af_stok_arama_yaz_toplu(p_kodlar text[]) returns void
-language sql volatile set enable_nestloop = off
-as $$ select sirket.af_stok_arama_yaz(p_kodlar) $$;
-
--- The trigram index of the search text.
-create or replace function sirket.af_stok_arama_indeks() returns void
-language plpgsql volatile set maintenance_work_mem = '512MB'
-as $$
-begin
-  create index if not exists tb_stok_arama_metin on sirket.tb_stok_arama using gin (metin public.gin_trgm_ops);
-end $$;
-
--- Writes the search text of the given products afresh. A bulk load (more than 100 000
--- products in one statement) writes without the trigram index and builds it once after:
--- much faster than keeping it up row by row, at the price of holding the search until the
--- load commits.
-create or replace function sirket.af_stok_arama_yenile(p_kodlar text[]) returns void
-language plpgsql volatile
-as $$
-begin
-  if cardinality(p_kodlar) > 100000 then
-    drop index if exists sirket.tb_stok_arama_metin;
-    perform sirket.af_stok_arama_yaz_toplu(p_kodlar);
-    perform sirket.af_stok_arama_indeks();
-  elsif cardinality(p_kodlar) > 5000 then
-    perform sirket.af_stok_arama_yaz_toplu(p_kodlar);
-  elsif cardinality(p_kodlar) > 0 then
-    perform sirket.af_stok_arama_yaz(p_kodlar);
-  end if;
-end $$;
-
-create or replace function sirket.af_stok_arama_stok_tetik() returns trigger
-language plpgsql security definer set search_path = sirket, public, pg_catalog
-as $$
-begin
-  if tg_op = 'INSERT' then
-    perform sirket.af_stok_arama_yenile(array(select n.stok_kodu from yeni n));
-  elsif tg_op = 'DELETE' then
-    delete from sirket.tb_stok_arama a where a.stok_kodu in (select o.stok_kodu from eski o);
-  else
-    delete from sirket.tb_stok_arama a
-    where a.stok_kodu in (select o.stok_kodu from eski o except select n.stok_kodu from yeni n);
-    perform sirket.af_stok_arama_yenile(array(
-      select n.stok_kodu from yeni n left join eski o on o.stok_kodu = n.stok_kodu
-      where o.stok_kodu is null or (o.stok_adi, o.uretici_kodu) is distinct from (n.stok_adi, n.uretici_kodu)));
-  end if;
-  return null;
-end $$;
-
-create or replace function sirket.af_stok_arama_oem_tetik() returns trigger
-language plpgsql security definer set search_path = sirket, public, pg_catalog
-as $$
-begin
-  if tg_op = 'INSERT' then
-    perform sirket.af_stok_arama_yenile(array(select distinct stok_kodu from yeni));
-  elsif tg_op = 'DELETE' then
-    perform sirket.af_stok_arama_yenile(array(select distinct stok_kodu from eski));
-  else
-    perform sirket.af_stok_arama_yenile(array(select stok_kodu from yeni union select stok_kodu from eski));
-  end if;
-  return null;
-end $$;
-
-create or replace trigger tb_stoksabit_arama_ekle after insert on sirket.tb_stoksabit
-  referencing new table as yeni for each statement execute function sirket.af_stok_arama_stok_tetik();
-create or replace trigger tb_stoksabit_arama_degis after update on sirket.tb_stoksabit
-  referencing old table as eski new table as yeni for each statement execute function sirket.af_stok_arama_stok_tetik();
-create or replace trigger tb_stoksabit_arama_sil after delete on sirket.tb_stoksabit
-  referencing old table as eski for each statement execute function sirket.af_stok_arama_stok_tetik();
-create or replace trigger tb_stok_oem_arama_ekle after insert on sirket.tb_stok_oem
-  referencing new table as yeni for each statement execute function sirket.af_stok_arama_oem_tetik();
-create or replace trigger tb_stok_oem_arama_degis after update on sirket.tb_stok_oem
-  referencing old table as eski new table as yeni for each statement execute function sirket.af_stok_arama_oem_tetik();
-create or replace trigger tb_stok_oem_arama_sil after delete on sirket.tb_stok_oem
-  referencing old table as eski for each statement execute function sirket.af_stok_arama_oem_tetik();
-
--- Products that were there before this migration, then the index.
-select sirket.af_stok_arama_yenile(array(select stok_kodu from sirket.tb_stoksabit));
-select sirket.af_stok_arama_indeks();
+-- Products that were there before this migration, then the trigram index (af_stok_arama_yenile
+-- drops and rebuilds it around bulk loads through af_stok_arama_indeks).
+insert into sirket.tb_stok_arama (stok_kodu, metin)
+select s.stok_kodu,
+       sirket.af_stok_arama_metni(s.stok_adi, s.stok_kodu, s.uretici_kodu,
+         (select string_agg(sirket.af_arama_kod(o.oem_kodu), ' | ' order by o.oem_kodu)
+          from sirket.tb_stok_oem o where o.stok_kodu = s.stok_kodu))
+from sirket.tb_stoksabit s;
+create index if not exists tb_stok_arama_metin on sirket.tb_stok_arama using gin (metin public.gin_trgm_ops);
 
 -- Search settings: the most rows one search returns, and which meaning the company gives to
 -- the category parameters ('' standard, 'A', 'B', 'C'; see ap_Liste).
@@ -242,10 +154,6 @@ create table if not exists sirket.tb_tamamlayici_urundetay (
   primary key (tamamlayici_id, stok_kodu)
 );
 create index if not exists tb_tamamlayici_urundetay_stok on sirket.tb_tamamlayici_urundetay (stok_kodu);
-create or replace view sirket.vw_tamamlayici_grupstok as
-  select u.tamamlayici_id, u.aciklama, d.stok_kodu
-  from sirket.tb_tamamlayici_urun u
-  join sirket.tb_tamamlayici_urundetay d on d.tamamlayici_id = u.tamamlayici_id;
 
 -- What a customer bought per product and calendar year (filled from the ERP's sales).
 create table if not exists sirket.tb_cari_alim (
@@ -257,46 +165,5 @@ create table if not exists sirket.tb_cari_alim (
   primary key (cari_kodu, stok_kodu, yil)
 );
 
--- The ERP's picture and note tables as the client reads them: only a logged-in session
--- sees rows. Where the ERP stand-in already has them as tables, those are kept.
-do $$
-begin
-  if to_regclass('erp.tblevrak') is null
-     or exists (select 1 from pg_views where schemaname = 'erp' and viewname = 'tblevrak') then
-    create or replace view erp.tblevrak as
-      select sr.stok_kodu as kod, sr.sira, r.dosyaadi, r.bilgi
-      from sirket.tb_stok_resim sr
-      join sirket.tb_resim r on r.resim_id = sr.resim_id
-      where exists (select 1 from sirket.af_oturum());
-    grant select on erp.tblevrak to bayi_client;
-  end if;
-  if to_regclass('erp.tblstokbil') is null
-     or exists (select 1 from pg_views where schemaname = 'erp' and viewname = 'tblstokbil') then
-    create or replace view erp.tblstokbil as
-      select s.stok_kodu, s.stok_not as bilgi
-      from sirket.tb_stoksabit s
-      where s.stok_not <> '' and exists (select 1 from sirket.af_oturum());
-    grant select on erp.tblstokbil to bayi_client;
-  end if;
-end $$;
-
--- Categories with their search codes: the path of ids, each followed by a dot ("3.",
--- "3.109.", "3.109.1025."), so that a code followed by "%" finds the category and
--- everything below it.
-create or replace function sirket.af_kategori_agaci()
-returns table (id integer, kod text, seviye integer, ad text, ana_id integer)
-language sql stable
-as $$
-  with recursive agac as (
-    select k.id, k.id || '.' as kod, k.seviye, k.ad, k.id as ana_id
-    from sirket.tb_kategori k where k.ust_id is null
-    union all
-    select k.id, a.kod || k.id || '.', k.seviye, k.ad, a.ana_id
-    from sirket.tb_kategori k join agac a on k.ust_id = a.id
-  )
-  select id, kod, seviye, ad, ana_id from agac
-$$;
-
 -- Non-secret catalogue data the client reads directly.
-grant select on sirket.tb_tamamlayici_urun, sirket.tb_tamamlayici_urundetay,
-  sirket.vw_tamamlayici_grupstok to bayi_client;
+grant select on sirket.tb_tamamlayici_urun, sirket.tb_tamamlayici_urundetay to bayi_client;

@@ -10,9 +10,6 @@ create table if not exists sirket.tb_subeler (
   primary key (sube_kodu, depo_kodu)
 );
 alter table sirket.tb_subeler enable row level security;
-drop policy if exists tb_subeler_okuma on sirket.tb_subeler;
-create policy tb_subeler_okuma on sirket.tb_subeler for select to bayi_client
-  using (exists (select 1 from sirket.af_oturum()));
 revoke all on sirket.tb_subeler from public;
 grant select on sirket.tb_subeler to bayi_client;
 
@@ -102,25 +99,10 @@ create index if not exists tb_siparisdetay_siparis on sirket.tb_siparisdetay (si
 create index if not exists tb_siparisdetay_cari_stok on sirket.tb_siparisdetay (cari_kodu, stok_kodu);
 
 -- Customers and representatives read the orders of the customers they may serve; only staff
--- change orders (approval, lock, transfer, corrections). Orders are created by the database.
+-- change orders (approval, lock, transfer, corrections). Orders are created by the database
+-- (the policies are in objects/85_siparis).
 alter table sirket.tb_siparis enable row level security;
-drop policy if exists tb_siparis_okuma on sirket.tb_siparis;
-drop policy if exists tb_siparis_degisiklik on sirket.tb_siparis;
-create policy tb_siparis_okuma on sirket.tb_siparis for select to bayi_client
-  using (sirket.af_cari_erisim(cari_kodu));
-create policy tb_siparis_degisiklik on sirket.tb_siparis for update to bayi_client
-  using (sirket.af_personel()) with check (sirket.af_personel());
-
 alter table sirket.tb_siparisdetay enable row level security;
-drop policy if exists tb_siparisdetay_okuma on sirket.tb_siparisdetay;
-drop policy if exists tb_siparisdetay_degisiklik on sirket.tb_siparisdetay;
-drop policy if exists tb_siparisdetay_silme on sirket.tb_siparisdetay;
-create policy tb_siparisdetay_okuma on sirket.tb_siparisdetay for select to bayi_client
-  using (sirket.af_cari_erisim(cari_kodu));
-create policy tb_siparisdetay_degisiklik on sirket.tb_siparisdetay for update to bayi_client
-  using (sirket.af_personel()) with check (sirket.af_personel());
-create policy tb_siparisdetay_silme on sirket.tb_siparisdetay for delete to bayi_client
-  using (sirket.af_personel());
 
 revoke all on sirket.tb_siparis, sirket.tb_siparisdetay from public;
 -- Every header column but the lock password.
@@ -149,40 +131,3 @@ create table if not exists sirket.tb_sevktipi (
   aktif              boolean not null default true
 );
 revoke all on sirket.tb_sevktipi from public;
-
--- The shipping types offered for an order of the customer. The first row is the prompt to
--- choose (it cannot be taken): its detail names the shipping type of the customer's last
--- order. Every other row's detail tells when the customer last ordered with that type.
--- TIP true: the user is a representative, who also sees the representatives' types.
-create or replace function sirket.ap_carisepetsevktipigetir(carikod text, tip boolean)
-returns table (sevk_tipi text, sevk_aciklama text, sevk_detay text)
-language plpgsql stable security definer set search_path = sirket, pg_catalog
-as $$
-#variable_conflict use_column
-declare
-  v_temsilci boolean;
-begin
-  perform sirket.af_cari_erisim_gerekli(carikod);
-  -- A customer cannot ask for the representatives' list.
-  select coalesce(ap_carisepetsevktipigetir.tip, false) and o.kullanici_tipi in (1, 2)
-  into v_temsilci from sirket.af_oturum() o;
-
-  return query
-  select 'SEÇİNİZ'::text, 'Sevk şeklini seçiniz'::text,
-         coalesce((select 'Son sipariş: ' || s.sevkfirma || ' (' || to_char(s.tarih, 'DD.MM.YYYY') || ')'
-                   from sirket.tb_siparis s
-                   where s.cari_kodu = carikod and s.onaylanmis <> 'S' and s.sevkfirma <> ''
-                   order by s.tarih desc, s.siparis_no desc limit 1), '');
-
-  return query
-  select t.sevk_tipi, t.sevk_aciklama,
-         coalesce((select 'Son sipariş ' || to_char(max(s.tarih), 'DD.MM.YYYY')
-                   from sirket.tb_siparis s
-                   where s.cari_kodu = carikod and s.onaylanmis <> 'S' and s.sevkfirma = t.sevk_tipi
-                   having count(*) > 0), '')
-  from sirket.tb_sevktipi t
-  where t.aktif and (v_temsilci or not t.yalniz_plasiyer)
-  order by t.sira, t.sevk_tipi;
-end $$;
-
-grant execute on function sirket.ap_carisepetsevktipigetir(text, boolean) to bayi_client;

@@ -1,46 +1,6 @@
-set client_min_messages = warning;
 -- Placing an order: the marked basket lines of a scope become an order (header and lines)
 -- in one transaction, priced by the one price function, and leave the basket.
-
--- An order line's gross price and discount chain for a priced basket line: the gross price
--- is the list price; the discounts are the condition's rates and the extra line discount in
--- the order they apply, when together they give the line's net price; otherwise (special
--- price, campaign price) one equivalent rate. Never more than six rates: the last ones are
--- folded into the sixth.
-create or replace function sirket.af_siparis_iskontolari(p_liste numeric, p_net numeric,
-    p_oranlar numeric[], p_cep_isk numeric)
-returns numeric[]
-language plpgsql immutable parallel safe set search_path = sirket, pg_catalog
-as $$
-declare
-  v_oranlar numeric[] := '{}';
-  v_carpan numeric := 1;
-  v_oran numeric;
-  v_sonuc numeric[];
-begin
-  if coalesce(p_liste, 0) <= 0 then
-    return array[0, 0, 0, 0, 0, 0]::numeric[];
-  end if;
-  foreach v_oran in array coalesce(p_oranlar, '{}'::numeric[]) || coalesce(p_cep_isk, 0) loop
-    if coalesce(v_oran, 0) <> 0 then
-      v_oranlar := v_oranlar || v_oran;
-      v_carpan := v_carpan * (1 - v_oran / 100);
-    end if;
-  end loop;
-  if round(p_liste * v_carpan, 4) <> p_net then
-    v_oranlar := array[round((1 - p_net / p_liste) * 100, 4)];
-  end if;
-  if cardinality(v_oranlar) > 6 then
-    v_carpan := 1;
-    for i in 6 .. cardinality(v_oranlar) loop
-      v_carpan := v_carpan * (1 - v_oranlar[i] / 100);
-    end loop;
-    v_oranlar := v_oranlar[1:5] || round((1 - v_carpan) * 100, 4);
-  end if;
-  v_sonuc := v_oranlar || array_fill(0::numeric, array[6 - cardinality(v_oranlar)]);
-  return v_sonuc;
-end $$;
-
+--
 -- Saves an order from the marked lines of a basket scope and answers the message for the
 -- user (MESAJ) and the new order's number. Refusals raise an error whose text the client
 -- shows; nothing is written then. Checked here, whatever the client checked before:
@@ -207,5 +167,5 @@ begin
   mesaj := ' Sipariş No : ' || v_sipno;
 end $$;
 
-grant execute on function sirket.ap_sipariskaydetdepo(text, text, text, integer, boolean, text, text, text,
-  boolean, text, integer, text, text) to bayi_client;
+comment on function sirket.ap_sipariskaydetdepo(text, text, text, integer, boolean, text, text, text, boolean, text, integer, text, text) is 'Saves an order from the marked basket lines of a scope.';
+grant execute on function sirket.ap_sipariskaydetdepo(text, text, text, integer, boolean, text, text, text, boolean, text, integer, text, text) to bayi_client;

@@ -1,166 +1,3 @@
-set client_min_messages = warning;
--- Product search: the filter lists, the search itself (ap_Liste, ap_ListeNew) and the small
--- look-ups of the result grid's hints.
-
--- Stock state of one warehouse column from its balance:
---   balance above the critical level "1VAR", above 0 "2KRT";
---   otherwise goods being received "3MAL", goods on their way "3YOL", the supplier's stock
---   (main column only) "3TOP", a call-us product "3ARA", an on-order product "4SU", else "5YOK".
-create or replace function sirket.af_durum_kodu(p_bakiye numeric, p_asgari numeric, p_yolda numeric,
-    p_mal_kabul numeric, p_fabrika boolean, p_arayiniz boolean, p_siparis_ile boolean, p_ana boolean)
-returns text
-language sql immutable parallel safe
-as $$
-  select case when p_bakiye > 0 and p_bakiye > p_asgari then '1VAR'
-              when p_bakiye > 0 then '2KRT'
-              when p_mal_kabul > 0 then '3MAL'
-              when p_yolda > 0 then '3YOL'
-              when p_ana and p_fabrika then '3TOP'
-              when p_arayiniz then '3ARA'
-              when p_siparis_ile then '4SU'
-              else '5YOK' end
-$$;
-
--- Whether the main store's state of a product is the given one. A function of its own, so
--- that the planner takes it for a common condition rather than a rare one (a stock-state
--- filter alone must stop at the first screen, not sort tens of thousands of rows).
-create or replace function sirket.af_ana_durum_mu(p_stok_kodu text, p_depo integer, p_fabrika boolean,
-    p_arayiniz boolean, p_siparis_ile boolean, p_durum text) returns boolean
-language plpgsql stable
-as $$
-begin
-  return (select sirket.af_durum_kodu(coalesce(b.bakiye, 0), coalesce(b.asgari_stok, 0), coalesce(b.yoldaki_mik, 0),
-                                      coalesce(b.mal_kabul_mik, 0), p_fabrika, p_arayiniz, p_siparis_ile, true)
-          from (select 1) x
-          left join sirket.tb_stok_bakiye b on b.stok_kodu = p_stok_kodu and b.depo_kodu = p_depo) = p_durum;
-end $$;
-
--- The state filter's request codes and the states they select.
-create or replace function sirket.af_durum_filtresi(p_kod text) returns text
-language sql immutable parallel safe
-as $$
-  select case upper(btrim(p_kod))
-    when 'S1' then '1VAR' when 'S2' then '2KRT' when 'S3' then '3YOL' when 'S4' then '4SU'
-    when 'S5' then '5YOK' when 'S6' then '3ARA' when 'S7' then '3MAL' when 'S8' then '3TOP' end
-$$;
-
--- Basket marks of products for a customer: in this customer's basket, in other customers'
--- baskets and how many there. Answers nothing while the basket table does not exist yet.
-create or replace function sirket.af_sepet_isaretleri(p_cari_kod text, p_stok_kodlari text[])
-returns table (stok_kodu text, bu_sepette boolean, diger_sepette boolean, diger_miktar numeric)
-language plpgsql stable
-as $$
-begin
-  if to_regclass('sirket.tb_sepet') is null then
-    return;
-  end if;
-  return query
-    select s.stok_kodu::text, coalesce(bool_or(s.cari_kodu = p_cari_kod), false),
-           coalesce(bool_or(s.cari_kodu is distinct from p_cari_kod), false),
-           coalesce(sum(s.miktar) filter (where s.cari_kodu is distinct from p_cari_kod), 0)::numeric
-    from sirket.tb_sepet s where s.stok_kodu = any(p_stok_kodlari) group by s.stok_kodu;
-end $$;
-
--- Whether the caller sees stock quantities of a customer: representatives and staff always;
--- a customer unless the account's rights on the terminal it logged in from hide them
--- (MIKTAR_GOSTERME). p_cari_kod is the account being viewed (the customer's own when empty).
-create or replace function sirket.af_miktar_gorur(p_cari_kod text) returns boolean
-language sql stable security definer set search_path = sirket, public, pg_catalog
-as $$
-  select coalesce((
-    select o.kullanici_tipi <> 0
-           or not coalesce((select y.miktar_gosterme
-                            from sirket.af_cari_yetki(coalesce(nullif(p_cari_kod, ''), o.cari_kodu), o.terminal_no) y),
-                           false)
-    from sirket.af_oturum() o), false)
-$$;
-
--- The list shape of the complementary filter, " ('AB1','CD2')": quoted codes (quotes inside
--- doubled) separated by commas, optionally in brackets. Parsed into the codes; anything
--- else is refused.
-create or replace function sirket.af_tamamlayici_kodlari(p text) returns text[]
-language plpgsql immutable
-as $$
-declare
-  v_kodlar text[];
-begin
-  if p !~ '^\s*\(?\s*(''([^'']|'''')*''(\s*,\s*''([^'']|'''')*'')*)?\s*\)?\s*$' then
-    raise exception 'Tamamlayıcı ürün listesi geçersiz' using errcode = '22023';
-  end if;
-  select coalesce(array_agg(sirket.af_turkce(replace(m[1], '''''', '''')) order by n), '{}')
-    into v_kodlar
-  from regexp_matches(p, '''((?:[^'']|'''')*)''', 'g') with ordinality r(m, n);
-  return v_kodlar;
-end $$;
-
--- Filter lists ----------------------------------------------------------------------------
-
--- Suppliers.
-create or replace function sirket.ap_marka() returns table (marka text)
-language plpgsql stable security definer set search_path = sirket, public, pg_catalog
-as $$
-begin
-  perform sirket.af_oturum_gerekli();
-  return query select m.marka from sirket.tb_marka m order by m.marka collate "tr-x-icu";
-end $$;
-
--- Vehicle brands.
-create or replace function sirket.ap_aracmarka() returns table (marka text)
-language plpgsql stable security definer set search_path = sirket, public, pg_catalog
-as $$
-begin
-  perform sirket.af_oturum_gerekli();
-  return query select m.marka from sirket.tb_arac_marka m order by m.marka collate "tr-x-icu";
-end $$;
-
--- Models of a vehicle brand (letter case and Turkish letters ignored).
-create or replace function sirket.ap_aracmodel(p_marka text) returns table (model text)
-language plpgsql stable security definer set search_path = sirket, public, pg_catalog
-as $$
-begin
-  perform sirket.af_oturum_gerekli();
-  return query
-    select distinct mo.model
-    from sirket.tb_arac_model mo join sirket.tb_arac_marka m on m.id = mo.arac_marka_id
-    where sirket.af_arama_normal(m.marka) = sirket.af_arama_normal(btrim(coalesce(p_marka, '')))
-    order by mo.model;
-end $$;
-
--- Main categories: code and name. The code followed by "%" selects the category with
--- everything below it.
-create or replace function sirket.ap_anakategori() returns table (kod text, ad text)
-language plpgsql stable security definer set search_path = sirket, public, pg_catalog
-as $$
-begin
-  perform sirket.af_oturum_gerekli();
-  return query select k.kod, k.ad from sirket.af_kategori_agaci() k
-               where k.seviye = 1 order by k.ad collate "tr-x-icu";
-end $$;
-
--- Sub-categories whose code matches p_kod (a main category code followed by "%").
-create or replace function sirket.ap_altkategori(p_kod text) returns table (kod text, ad text)
-language plpgsql stable security definer set search_path = sirket, public, pg_catalog
-as $$
-begin
-  perform sirket.af_oturum_gerekli();
-  return query select k.kod, k.ad from sirket.af_kategori_agaci() k
-               where k.seviye = 2 and k.kod like coalesce(p_kod, '') escape ''
-               order by k.ad collate "tr-x-icu";
-end $$;
-
--- Second sub-categories: the distinct names of the third level, name as value and text.
-create or replace function sirket.ap_altkategori2() returns table (kod text, ad text)
-language plpgsql stable security definer set search_path = sirket, public, pg_catalog
-as $$
-begin
-  perform sirket.af_oturum_gerekli();
-  return query select x.ad, x.ad
-               from (select distinct k.ad from sirket.tb_kategori k where k.seviye = 3) x
-               order by x.ad collate "tr-x-icu";
-end $$;
-
--- The search -------------------------------------------------------------------------------
-
 -- af_liste_ara: what ap_Liste and ap_ListeNew return. Parameters and their meaning:
 --
 -- METIN  free text. Compared upper-cased the Turkish way, legacy look-alike letters read as
@@ -199,6 +36,8 @@ end $$;
 -- free text matching more products than that, the search stops at the limit: the rows are
 -- the first matches found (every exact code match among them), and narrowing the search
 -- shows the others. Stock quantities are left empty when the customer may not see them.
+-- Who is asking is read once per search; the prices come from af_fiyat_toplu_ic with the
+-- session facts of af_fiyat_kullanici.
 create or replace function sirket.af_liste_ara(
     p_metin text, p_marka text, p_carikod text, p_anagrup text, p_altgrup1 text, p_altgrup2 text,
     p_aracmarka text, p_aracmodel text, p_muadil text, p_tamamlayici text, p_stokdurum text,
@@ -254,9 +93,13 @@ declare
   v_miktar_gorur boolean;
   v_yil integer;
   v_sutun boolean[];
+  v_kullanici record;
 begin
-  perform sirket.af_oturum_gerekli();
+  -- Who is asking, read once.
   select * into v_oturum from sirket.af_oturum();
+  if not found then
+    perform sirket.af_oturum_gerekli();
+  end if;
   -- The search right of a customer (the client asks before it searches).
   if v_oturum.kullanici_tipi = 0
      and not coalesce((select y.arama_yapsin from sirket.af_cari_yetki(v_oturum.cari_kodu, v_oturum.terminal_no) y), true) then
@@ -268,7 +111,9 @@ begin
   v_limit := coalesce(v_limit, 500);
 
   if btrim(coalesce(p_carikod, '')) <> '' then
-    perform sirket.af_cari_erisim_gerekli(p_carikod);
+    if not sirket.af_cari_erisim(p_carikod) then
+      perform sirket.af_cari_erisim_gerekli(p_carikod);
+    end if;
     v_cari := p_carikod;
   end if;
 
@@ -478,7 +323,9 @@ begin
   if v_kodlar is null then
     return;
   end if;
-  v_miktar_gorur := sirket.af_miktar_gorur(v_cari);
+  v_miktar_gorur := sirket.af_miktar_gorur_kullanici(v_oturum.kullanici_tipi, v_oturum.cari_kodu,
+                                                     v_oturum.terminal_no, v_cari);
+  select * into v_kullanici from sirket.af_fiyat_kullanici(v_oturum.kullanici_tipi, v_oturum.plasiyer_kodu, v_cari);
   v_yil := extract(year from current_date)::integer;
   -- Which of the four warehouse columns have a warehouse.
   v_sutun := array(select exists (select 1 from sirket.tb_depo d where d.sutun = i) from generate_series(0, 3) i order by i);
@@ -487,7 +334,9 @@ begin
   -- at once.
   return query
   with kod as (select k.stok_kodu, k.n from unnest(v_kodlar) with ordinality k(stok_kodu, n)),
-  fiyat as (select f.* from sirket.af_fiyat_toplu(v_cari, v_kodlar) f where v_cari is not null),
+  fiyat as (select f.* from sirket.af_fiyat_toplu_ic(v_cari, v_kodlar, null, null, null, v_kullanici.kl_carpan,
+                                                     v_kullanici.kl_iskcarpan, v_kullanici.ozel_gorur) f
+            where v_cari is not null),
   sepet as (select sp.* from sirket.af_sepet_isaretleri(v_cari, v_kodlar) sp where v_cari is not null),
   alim as (
     select a.stok_kodu, bool_or(a.yil = v_yil) as bu_yil, bool_or(a.yil = v_yil - 1) as gecen_yil
@@ -586,114 +435,4 @@ begin
   order by x.n;
 end $$;
 
--- The search in the list view (the picture itself is not sent).
-create or replace function sirket.ap_liste(p_metin text, p_marka text, p_carikod text, p_anagrup text,
-    p_altgrup1 text, p_altgrup2 text, p_aracmarka text, p_aracmodel text, p_muadil text,
-    p_tamamlayici text, p_stokdurum text, p_kmp boolean, p_yeni boolean, p_isplasiyer boolean)
-returns table (
-  img integer, stok_kodu text, stok_adi text, stoknot integer, uretici_kodu text,
-  marka text, aciklama text, aciklama1 text, aciklama2 text, stokicon text, arac_marka text,
-  muadil integer, muadil_kod text, tamamlayici integer, kmp_aciklama integer, olcu_br1 text,
-  br1_payda numeric, br2_payda numeric, stok_durum text, stok_durum1 text, stok_durum2 text,
-  stok_durum3 text, tstokdurum integer, girismik numeric, cikismik numeric, stok_bakiye numeric,
-  stok_bakiye1 numeric, stok_bakiye2 numeric, stok_bakiye3 numeric, kampanya integer,
-  kampanya_fiyati numeric, dov_fiat numeric, doviz_aciklama text, liste_fiat numeric,
-  stokpuan numeric, stokpuandeger numeric, oran1 numeric, oran2 numeric, oran3 numeric,
-  oran4 numeric, oran5 numeric, oran6 numeric, oran7 numeric, netmaliyet numeric,
-  kdvnetmaliyet numeric, sizin_fiat numeric, iskfiat numeric, raf_kodu text, renk1 integer)
-language sql stable security definer set search_path = sirket, public, pg_catalog
-as $$
-  select l.img, l.stok_kodu, l.stok_adi, l.stoknot, l.uretici_kodu, l.marka, l.aciklama, l.aciklama1,
-         l.aciklama2, l.stokicon, l.arac_marka, l.muadil, l.muadil_kod, l.tamamlayici, l.kmp_aciklama,
-         l.olcu_br1, l.br1_payda, l.br2_payda, l.stok_durum, l.stok_durum1, l.stok_durum2, l.stok_durum3,
-         l.tstokdurum, l.girismik, l.cikismik, l.stok_bakiye, l.stok_bakiye1, l.stok_bakiye2,
-         l.stok_bakiye3, l.kampanya, l.kampanya_fiyati, l.dov_fiat, l.doviz_aciklama, l.liste_fiat,
-         l.stokpuan, l.stokpuandeger, l.oran1, l.oran2, l.oran3, l.oran4, l.oran5, l.oran6, l.oran7,
-         l.netmaliyet, l.kdvnetmaliyet, l.sizin_fiat, l.iskfiat, l.raf_kodu, l.renk1
-  from sirket.af_liste_ara(p_metin, p_marka, p_carikod, p_anagrup, p_altgrup1, p_altgrup2, p_aracmarka,
-                           p_aracmodel, p_muadil, p_tamamlayici, p_stokdurum, p_kmp, p_yeni, p_isplasiyer,
-                           false) l
-$$;
-
--- The search in the catalogue view: the same rows with the first picture of each product.
-create or replace function sirket.ap_listenew(p_metin text, p_marka text, p_carikod text, p_anagrup text,
-    p_altgrup1 text, p_altgrup2 text, p_aracmarka text, p_aracmodel text, p_muadil text,
-    p_tamamlayici text, p_stokdurum text, p_kmp boolean, p_yeni boolean, p_isplasiyer boolean)
-returns table (
-  img integer, stok_img bytea, stok_kodu text, stok_adi text, stoknot integer, uretici_kodu text,
-  marka text, aciklama text, aciklama1 text, aciklama2 text, stokicon text, arac_marka text,
-  muadil integer, muadil_kod text, tamamlayici integer, kmp_aciklama integer, olcu_br1 text,
-  br1_payda numeric, br2_payda numeric, stok_durum text, stok_durum1 text, stok_durum2 text,
-  stok_durum3 text, tstokdurum integer, girismik numeric, cikismik numeric, stok_bakiye numeric,
-  stok_bakiye1 numeric, stok_bakiye2 numeric, stok_bakiye3 numeric, kampanya integer,
-  kampanya_fiyati numeric, dov_fiat numeric, doviz_aciklama text, liste_fiat numeric,
-  stokpuan numeric, stokpuandeger numeric, oran1 numeric, oran2 numeric, oran3 numeric,
-  oran4 numeric, oran5 numeric, oran6 numeric, oran7 numeric, netmaliyet numeric,
-  kdvnetmaliyet numeric, sizin_fiat numeric, iskfiat numeric, raf_kodu text, renk1 integer)
-language sql stable security definer set search_path = sirket, public, pg_catalog
-as $$
-  select * from sirket.af_liste_ara(p_metin, p_marka, p_carikod, p_anagrup, p_altgrup1, p_altgrup2,
-                                    p_aracmarka, p_aracmodel, p_muadil, p_tamamlayici, p_stokdurum,
-                                    p_kmp, p_yeni, p_isplasiyer, true)
-$$;
-
--- Hint look-ups -----------------------------------------------------------------------------
-
--- Quantity of a product in other customers' baskets.
-create or replace function sirket.ap_stokdigersepetmiktar(p_stokkodu text, p_carikodu text)
-returns table (miktar numeric)
-language plpgsql stable security definer set search_path = sirket, public, pg_catalog
-as $$
-begin
-  perform sirket.af_cari_erisim_gerekli(p_carikodu);
-  return query select coalesce((select s.diger_miktar from sirket.af_sepet_isaretleri(p_carikodu, array[p_stokkodu]) s), 0);
-end $$;
-
--- The supplier's stock of a product: quantity and date for representatives and staff, a
--- plain sentence for customers. No row when the supplier has none.
-create or replace function sirket.ap_tedarikcistokaciklama(p_stokkodu text, p_plasiyermi boolean)
-returns table (aciklama text)
-language plpgsql stable security definer set search_path = sirket, public, pg_catalog
-as $$
-declare
-  v_personel boolean;
-begin
-  perform sirket.af_oturum_gerekli();
-  select o.kullanici_tipi <> 0 into v_personel from sirket.af_oturum() o;
-  return query
-    select case when v_personel and coalesce(p_plasiyermi, false)
-                then 'Tedarikçi stoğu: ' || trim_scale(s.tedarikci_stok)::text || ' ' || s.birim
-                     || coalesce(' (' || to_char(s.tedarikci_stok_tarihi, 'DD.MM.YYYY') || ')', '')
-                else 'Tedarikçi stoğunda mevcut' end
-    from sirket.tb_stoksabit s
-    where s.stok_kodu = sirket.af_turkce(p_stokkodu) and s.tedarikci_stok > 0;
-end $$;
-
--- The product's note.
-create or replace function sirket.ap_getstokbilgi(p_stokkodu text) returns table (bilgi text)
-language plpgsql stable security definer set search_path = sirket, public, pg_catalog
-as $$
-begin
-  perform sirket.af_oturum_gerekli();
-  return query select s.stok_not from sirket.tb_stoksabit s
-               where s.stok_kodu = sirket.af_turkce(p_stokkodu) and s.stok_not <> '';
-end $$;
-
--- The product's OEM codes, one per row.
-create or replace function sirket.ap_getstokoem(p_stokkodu text) returns table (bilgi text)
-language plpgsql stable security definer set search_path = sirket, public, pg_catalog
-as $$
-begin
-  perform sirket.af_oturum_gerekli();
-  return query select o.oem_kodu from sirket.tb_stok_oem o
-               where o.stok_kodu = sirket.af_turkce(p_stokkodu) order by o.oem_kodu;
-end $$;
-
-grant execute on function
-  sirket.ap_marka(), sirket.ap_aracmarka(), sirket.ap_aracmodel(text), sirket.ap_anakategori(),
-  sirket.ap_altkategori(text), sirket.ap_altkategori2(),
-  sirket.ap_liste(text, text, text, text, text, text, text, text, text, text, text, boolean, boolean, boolean),
-  sirket.ap_listenew(text, text, text, text, text, text, text, text, text, text, text, boolean, boolean, boolean),
-  sirket.ap_stokdigersepetmiktar(text, text), sirket.ap_tedarikcistokaciklama(text, boolean),
-  sirket.ap_getstokbilgi(text), sirket.ap_getstokoem(text)
-  to bayi_client;
+comment on function sirket.af_liste_ara(text, text, text, text, text, text, text, text, text, text, text, boolean, boolean, boolean, boolean) is 'The product search behind ap_Liste and ap_ListeNew.';

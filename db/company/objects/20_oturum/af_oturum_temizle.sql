@@ -1,0 +1,14 @@
+-- Logins whose every server process is gone are closed, so that "online" lists stay true.
+create or replace function sirket.af_oturum_temizle() returns void
+language plpgsql volatile security definer set search_path = sirket, pg_catalog
+as $$
+begin
+  delete from sirket.tb_oturum_baglanti b
+  where not exists (select 1 from pg_stat_activity a
+                    where a.pid = b.pid and a.backend_start = b.backend_start);
+  update sirket.tb_oturum_giris g set kapanis = now(), kapanis_nedeni = 'süre'
+  where g.kapanis is null
+    and not exists (select 1 from sirket.tb_oturum_baglanti b where b.giris_id = g.id);
+end $$;
+
+comment on function sirket.af_oturum_temizle() is 'Closes the logins whose every server process is gone.';

@@ -1,0 +1,11 @@
+-- Vehicle brands.
+create or replace function sirket.ap_aracmarka() returns table (marka text)
+language plpgsql stable security definer set search_path = sirket, public, pg_catalog
+as $$
+begin
+  perform sirket.af_oturum_gerekli();
+  return query select m.marka from sirket.tb_arac_marka m order by m.marka collate "tr-x-icu";
+end $$;
+
+comment on function sirket.ap_aracmarka() is 'Vehicle brands, for the search filter.';
+grant execute on function sirket.ap_aracmarka() to bayi_client;

@@ -1,0 +1,12 @@
+-- The product's OEM codes, one per row.
+create or replace function sirket.ap_getstokoem(p_stokkodu text) returns table (bilgi text)
+language plpgsql stable security definer set search_path = sirket, public, pg_catalog
+as $$
+begin
+  perform sirket.af_oturum_gerekli();
+  return query select o.oem_kodu from sirket.tb_stok_oem o
+               where o.stok_kodu = sirket.af_turkce(p_stokkodu) order by o.oem_kodu;
+end $$;
+
+comment on function sirket.ap_getstokoem(text) is 'The product''s OEM codes.';
+grant execute on function sirket.ap_getstokoem(text) to bayi_client;

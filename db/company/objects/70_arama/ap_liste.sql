@@ -1,0 +1,31 @@
+-- The search in the list view (the picture itself is not sent).
+create or replace function sirket.ap_liste(p_metin text, p_marka text, p_carikod text, p_anagrup text,
+    p_altgrup1 text, p_altgrup2 text, p_aracmarka text, p_aracmodel text, p_muadil text,
+    p_tamamlayici text, p_stokdurum text, p_kmp boolean, p_yeni boolean, p_isplasiyer boolean)
+returns table (
+  img integer, stok_kodu text, stok_adi text, stoknot integer, uretici_kodu text,
+  marka text, aciklama text, aciklama1 text, aciklama2 text, stokicon text, arac_marka text,
+  muadil integer, muadil_kod text, tamamlayici integer, kmp_aciklama integer, olcu_br1 text,
+  br1_payda numeric, br2_payda numeric, stok_durum text, stok_durum1 text, stok_durum2 text,
+  stok_durum3 text, tstokdurum integer, girismik numeric, cikismik numeric, stok_bakiye numeric,
+  stok_bakiye1 numeric, stok_bakiye2 numeric, stok_bakiye3 numeric, kampanya integer,
+  kampanya_fiyati numeric, dov_fiat numeric, doviz_aciklama text, liste_fiat numeric,
+  stokpuan numeric, stokpuandeger numeric, oran1 numeric, oran2 numeric, oran3 numeric,
+  oran4 numeric, oran5 numeric, oran6 numeric, oran7 numeric, netmaliyet numeric,
+  kdvnetmaliyet numeric, sizin_fiat numeric, iskfiat numeric, raf_kodu text, renk1 integer)
+language sql stable security definer set search_path = sirket, public, pg_catalog
+as $$
+  select l.img, l.stok_kodu, l.stok_adi, l.stoknot, l.uretici_kodu, l.marka, l.aciklama, l.aciklama1,
+         l.aciklama2, l.stokicon, l.arac_marka, l.muadil, l.muadil_kod, l.tamamlayici, l.kmp_aciklama,
+         l.olcu_br1, l.br1_payda, l.br2_payda, l.stok_durum, l.stok_durum1, l.stok_durum2, l.stok_durum3,
+         l.tstokdurum, l.girismik, l.cikismik, l.stok_bakiye, l.stok_bakiye1, l.stok_bakiye2,
+         l.stok_bakiye3, l.kampanya, l.kampanya_fiyati, l.dov_fiat, l.doviz_aciklama, l.liste_fiat,
+         l.stokpuan, l.stokpuandeger, l.oran1, l.oran2, l.oran3, l.oran4, l.oran5, l.oran6, l.oran7,
+         l.netmaliyet, l.kdvnetmaliyet, l.sizin_fiat, l.iskfiat, l.raf_kodu, l.renk1
+  from sirket.af_liste_ara(p_metin, p_marka, p_carikod, p_anagrup, p_altgrup1, p_altgrup2, p_aracmarka,
+                           p_aracmodel, p_muadil, p_tamamlayici, p_stokdurum, p_kmp, p_yeni, p_isplasiyer,
+                           false) l
+$$;
+
+comment on function sirket.ap_liste(text, text, text, text, text, text, text, text, text, text, text, boolean, boolean, boolean) is 'Product search, list view.';
+grant execute on function sirket.ap_liste(text, text, text, text, text, text, text, text, text, text, text, boolean, boolean, boolean) to bayi_client;
