@@ -1,7 +1,8 @@
 #pragma once
 
-// The product search called as the client calls it: "EXEC ap_Liste" with its fourteen named
-// parameters, rows read by column name.
+// The product search called through the program's own statement (AramaDeposu), rows read by
+// column name.
+#include "catalog/AramaDeposu.h"
 #include "common/db/SqlSorgu.h"
 
 #include <QMetaType>
@@ -41,24 +42,22 @@ Q_DECLARE_METATYPE(Arama)
 inline db::SqlSorgu aramaSorgusu(const QSqlDatabase &conn, const Arama &a,
                                  const QString &prosedur = QStringLiteral("ap_Liste"))
 {
-    db::SqlSorgu q = db::SqlSorgu::prosedur(conn, QStringLiteral(
-        "EXEC %1 :METIN,:MARKA,:CARIKOD,:ANAGRUP,:ALTGRUP1,:ALTGRUP2,:ARACMARKA,:ARACMODEL,"
-        ":MUADIL,:TAMAMLAYICI,:STOKDURUM,:KMP,:YENI,:ISPLASIYER").arg(prosedur));
-    q.bagla(QStringLiteral("METIN"), a.metin);
-    q.bagla(QStringLiteral("MARKA"), a.marka);
-    q.bagla(QStringLiteral("CARIKOD"), a.cariKod);
-    q.bagla(QStringLiteral("ANAGRUP"), a.anaGrup);
-    q.bagla(QStringLiteral("ALTGRUP1"), a.altGrup1);
-    q.bagla(QStringLiteral("ALTGRUP2"), a.altGrup2);
-    q.bagla(QStringLiteral("ARACMARKA"), a.aracMarka);
-    q.bagla(QStringLiteral("ARACMODEL"), a.aracModel);
-    q.bagla(QStringLiteral("MUADIL"), a.muadil);
-    q.bagla(QStringLiteral("TAMAMLAYICI"), a.tamamlayici);
-    q.bagla(QStringLiteral("STOKDURUM"), a.stokDurum);
-    q.bagla(QStringLiteral("KMP"), a.kmp);
-    q.bagla(QStringLiteral("YENI"), a.yeni);
-    q.bagla(QStringLiteral("ISPLASIYER"), a.isPlasiyer);
-    return q;
+    AramaParametreleri p;
+    p.metin = a.metin;
+    p.marka = a.marka;
+    p.cariKod = a.cariKod;
+    p.anaGrup = a.anaGrup;
+    p.altGrup1 = a.altGrup1;
+    p.altGrup2 = a.altGrup2;
+    p.aracMarka = a.aracMarka;
+    p.aracModel = a.aracModel;
+    p.muadil = a.muadil;
+    p.tamamlayici = a.tamamlayici;
+    p.stokDurum = a.stokDurum;
+    p.kmp = a.kmp;
+    p.yeni = a.yeni;
+    p.isPlasiyer = a.isPlasiyer;
+    return AramaDeposu::listeSorgusu(conn, prosedur, p);
 }
 
 // Every row of the result as column name (lower case) → value.

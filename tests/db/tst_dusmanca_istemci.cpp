@@ -7,8 +7,9 @@
 #include "common/db/Baglanti.h"
 #include "common/db/DbError.h"
 #include "common/db/SqlSorgu.h"
+#include "config/Sifreleme.h"
+#include "session/GirisDeposu.h"
 
-#include <QCryptographicHash>
 #include <QtTest>
 #include <iterator>
 #include <stdexcept>
@@ -116,11 +117,6 @@ Kullanici kullanici(Kim kim)
     return {nullptr, false};
 }
 
-QString sifreOzeti(const QString &sifre)
-{
-    return QString::fromLatin1(QCryptographicHash::hash(sifre.toUtf8(), QCryptographicHash::Md5).toHex().toUpper());
-}
-
 } // namespace
 
 class TstDusmancaIstemci : public QObject {
@@ -137,15 +133,12 @@ class TstDusmancaIstemci : public QObject {
         QSqlDatabase c = m_tdb->istemci(ad);
         const Kullanici k = kullanici(kim);
         if (k.kod) {
-            SqlSorgu q = SqlSorgu::prosedur(c, QStringLiteral(
-                "EXEC ap_LoginKontrolNew :GIRISKODU,:PASS,:TERMINALNO,:ISPLASIYER,:ISKONTROL,:HDDID,:CPUID,"
-                ":PRODUCTID,:WANIP,:LANIP"));
-            q.bagla(QStringLiteral("GIRISKODU"), QString::fromUtf8(k.kod))
-                .bagla(QStringLiteral("PASS"), sifreOzeti(QStringLiteral("1234")))
-                .bagla(QStringLiteral("TERMINALNO"), 1)
-                .bagla(QStringLiteral("ISPLASIYER"), k.plasiyer)
-                .bagla(QStringLiteral("ISKONTROL"), false);
-            q.ac();
+            GirisIstegi istek;
+            istek.kod = QString::fromUtf8(k.kod);
+            istek.sifreOzeti = SifreOzeti(QStringLiteral("1234"));
+            istek.terminalNo = 1;
+            istek.plasiyer = k.plasiyer;
+            SqlSorgu q = GirisDeposu::girisYap(c, istek);
             if (q.tamsayi(QStringLiteral("sonuc")) != 0)
                 throw std::runtime_error(std::string("login failed for ") + k.kod);
             if (kim == Kim::MusteriA)

@@ -2,6 +2,7 @@
 // prices and totals against the one price function, one line per product under concurrent
 // adds, moving lines to another customer, putting an order balance back.
 #include "SiparisTestYardimci.h"
+#include "catalog/AramaDeposu.h"
 #include "common/db/IslemKorumasi.h"
 
 #include <QtTest>
@@ -230,14 +231,11 @@ private slots:
             for (int i = 1; i <= 7; ++i)
                 QCOMPARE(q.metin(QStringLiteral("ORAN%1").arg(i)), f.metin(QStringLiteral("oran%1").arg(i)));
 
-            SqlSorgu ara = SqlSorgu::prosedur(c, QStringLiteral(
-                "EXEC ap_Liste :METIN,:MARKA,:CARIKOD,:ANAGRUP,:ALTGRUP1,:ALTGRUP2,:ARACMARKA,:ARACMODEL,:MUADIL,"
-                ":TAMAMLAYICI,:STOKDURUM,:KMP,:YENI,:ISPLASIYER"));
-            ara.bagla(QStringLiteral("METIN"), stok);
-            ara.bagla(QStringLiteral("CARIKOD"), QStringLiteral("A001"));
-            ara.bagla(QStringLiteral("KMP"), false);
-            ara.bagla(QStringLiteral("YENI"), false);
-            ara.bagla(QStringLiteral("ISPLASIYER"), true);
+            AramaParametreleri p;
+            p.metin = stok;
+            p.cariKod = QStringLiteral("A001");
+            p.isPlasiyer = true;
+            SqlSorgu ara = AramaDeposu::listeSorgusu(c, QStringLiteral("ap_Liste"), p);
             ara.ac();
             QCOMPARE(ara.metin(QStringLiteral("stok_kodu")), stok);
             QCOMPARE(q.metin(QStringLiteral("Liste_fiat")), ara.metin(QStringLiteral("LISTE_FIAT")));

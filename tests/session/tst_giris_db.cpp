@@ -5,18 +5,15 @@
 #include "common/db/Baglanti.h"
 #include "common/db/DbError.h"
 #include "common/db/SqlSorgu.h"
+#include "config/Sifreleme.h"
+#include "session/GirisDeposu.h"
 
-#include <QCryptographicHash>
 #include <functional>
 #include <QtTest>
 
 using db::SqlSorgu;
 
 namespace {
-
-const QString kGirisCagrisi = QStringLiteral(
-    "EXEC ap_LoginKontrolNew :GIRISKODU,:PASS,:TERMINALNO,:ISPLASIYER,:ISKONTROL,:HDDID,:CPUID,"
-    ":PRODUCTID,:WANIP,:LANIP");
 
 const QStringList kKolonlar = {
     QStringLiteral("sonuc"), QStringLiteral("caridurum"), QStringLiteral("plskodu"),
@@ -27,10 +24,10 @@ const QStringList kKolonlar = {
     QStringLiteral("isozelfiyat"), QStringLiteral("iadeyetki"), QStringLiteral("baglantiid"),
     QStringLiteral("token")};
 
+// The digest the program sends for a password.
 QString ozet(const QString &sifre)
 {
-    return QString::fromLatin1(
-        QCryptographicHash::hash(sifre.toUtf8(), QCryptographicHash::Md5).toHex().toUpper());
+    return SifreOzeti(sifre);
 }
 
 // Empty, false and zero all read as "nothing".
@@ -51,18 +48,18 @@ struct GirisCevabi {
 GirisCevabi girisYap(const QSqlDatabase &c, const QString &kod, const QString &sifre, int terminal,
                      bool plasiyer, bool kontrol = false)
 {
-    SqlSorgu q = SqlSorgu::prosedur(c, kGirisCagrisi);
-    q.bagla(QStringLiteral("GIRISKODU"), kod)
-        .bagla(QStringLiteral("PASS"), ozet(sifre))
-        .bagla(QStringLiteral("TERMINALNO"), terminal)
-        .bagla(QStringLiteral("ISPLASIYER"), plasiyer)
-        .bagla(QStringLiteral("ISKONTROL"), kontrol)
-        .bagla(QStringLiteral("HDDID"), QStringLiteral("WD-WX31A"))
-        .bagla(QStringLiteral("CPUID"), QStringLiteral("BFEBFBFF000906EA"))
-        .bagla(QStringLiteral("PRODUCTID"), QStringLiteral("00330-80000-00000-AA123"))
-        .bagla(QStringLiteral("WANIP"), QStringLiteral("203.0.113.7"))
-        .bagla(QStringLiteral("LANIP"), QStringLiteral("192.168.1.20"));
-    q.ac();
+    GirisIstegi istek;
+    istek.kod = kod;
+    istek.sifreOzeti = ozet(sifre);
+    istek.terminalNo = terminal;
+    istek.plasiyer = plasiyer;
+    istek.kontrol = kontrol;
+    istek.hddId = QStringLiteral("WD-WX31A");
+    istek.cpuId = QStringLiteral("BFEBFBFF000906EA");
+    istek.productId = QStringLiteral("00330-80000-00000-AA123");
+    istek.wanIp = QStringLiteral("203.0.113.7");
+    istek.lanIp = QStringLiteral("192.168.1.20");
+    SqlSorgu q = GirisDeposu::girisYap(c, istek);
     GirisCevabi g;
     const QSqlRecord r = q.kayit();
     while (q.sonraki()) {
@@ -83,7 +80,8 @@ qlonglong oturum(const QSqlDatabase &c, int *tip = nullptr)
     return q.bos() ? 0 : q.uzunTamsayi(QStringLiteral("giris_id"));
 }
 
-int sifreDegistir(const QSqlDatabase &c, const QString &eskiOzet, const QString &yeniOzet)
+// The password change with values the program never sends (digests of its own choice).
+int sifreDegistirHam(const QSqlDatabase &c, const QString &eskiOzet, const QString &yeniOzet)
 {
     SqlSorgu q = SqlSorgu::prosedur(c, QStringLiteral("EXEC ap_SifreDegistir :ESKI,:YENI"));
     q.bagla(QStringLiteral("ESKI"), eskiOzet).bagla(QStringLiteral("YENI"), yeniOzet);
@@ -93,18 +91,12 @@ int sifreDegistir(const QSqlDatabase &c, const QString &eskiOzet, const QString 
 
 bool tokenIleBaglan(const QSqlDatabase &c, const QString &token)
 {
-    SqlSorgu q(c, QStringLiteral("select ap_oturumbagla(:TOKEN) as tamam"));
-    q.bagla(QStringLiteral("TOKEN"), token);
-    q.ac();
-    return q.mantiksal(QStringLiteral("tamam"));
+    return GirisDeposu::oturumBagla(c, token);
 }
 
 bool cikisYap(const QSqlDatabase &c, qlonglong id)
 {
-    SqlSorgu q = SqlSorgu::prosedur(c, QStringLiteral("exec ap_Logout :ID"));
-    q.bagla(QStringLiteral("ID"), id);
-    q.ac();
-    return q.mantiksal(QStringLiteral("ap_logout"));
+    return GirisDeposu::cikis(c, id);
 }
 
 QString hataKodu(const std::function<void()> &f)
@@ -568,7 +560,7 @@ private slots:
         const QString once = sahipDeger(digerleri).toString();
         QSqlDatabase c = yeniIstemci(QStringLiteral("sifre"));
         QCOMPARE(girisYap(c, QStringLiteral("S001"), QStringLiteral("5678"), 3, false).sonuc(), 0);
-        QCOMPARE(sifreDegistir(c, ozet(QStringLiteral("5678")), ozet(QStringLiteral("yeni-şifre"))), 0);
+        QCOMPARE(GirisDeposu::sifreDegistir(c, QStringLiteral("5678"), QStringLiteral("yeni-şifre")), 0);
 
         QCOMPARE(sahipDeger(digerleri).toString(), once);
         QVERIFY(sahipDeger(QStringLiteral("select public.crypt(:OZET, sifre3) = sifre3 from sirket.tb_carisabit where cari_kod = 'S001'"),
@@ -601,7 +593,7 @@ private slots:
         const QString once = sahipDeger(digerleri, k).toString();
         QSqlDatabase c = yeniIstemci(QStringLiteral("pls_sifre"));
         QCOMPARE(girisYap(c, kod, QStringLiteral("1234"), 1, true).sonuc(), 0);
-        QCOMPARE(sifreDegistir(c, ozet(QStringLiteral("1234")), ozet(QStringLiteral("Gizli.99"))), 0);
+        QCOMPARE(GirisDeposu::sifreDegistir(c, QStringLiteral("1234"), QStringLiteral("Gizli.99")), 0);
         QCOMPARE(sahipDeger(digerleri, k).toString(), once);
         QCOMPARE(girisYap(c, kod, QStringLiteral("1234"), 1, true).sonuc(), 7);
         QCOMPARE(girisYap(c, kod, QStringLiteral("Gizli.99"), 1, true).sonuc(), 0);
@@ -635,7 +627,7 @@ private slots:
         const QString once = sahipDeger(satir).toString();
         QSqlDatabase c = yeniIstemci(QStringLiteral("red"));
         m_tdb->oturumAc(c, 0, QStringLiteral("C001"), QStringLiteral("C001"), QString(), terminal);
-        QCOMPARE(sifreDegistir(c, eski, yeni), sonuc);
+        QCOMPARE(sifreDegistirHam(c, eski, yeni), sonuc);
         QCOMPARE(sahipDeger(satir).toString(), once);
         kapat(c, QStringLiteral("red"));
     }
@@ -643,7 +635,7 @@ private slots:
     void sifreDegistirGirisYok()
     {
         QSqlDatabase c = yeniIstemci(QStringLiteral("anonim_sifre"));
-        QCOMPARE(hataKodu([&] { sifreDegistir(c, ozet(QStringLiteral("1234")), ozet(QStringLiteral("abc"))); }),
+        QCOMPARE(hataKodu([&] { GirisDeposu::sifreDegistir(c, QStringLiteral("1234"), QStringLiteral("abc")); }),
                  QStringLiteral("42501"));
         kapat(c, QStringLiteral("anonim_sifre"));
     }
