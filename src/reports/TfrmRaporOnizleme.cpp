@@ -29,6 +29,7 @@
 #include <QSpinBox>
 #include <QStyle>
 #include <QToolBar>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace rapor {
@@ -152,7 +153,7 @@ void TfrmRaporOnizleme::arayuzuKur()
     m_arac = new QToolBar(this);
     m_arac->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     QStyle *st = style();
-    m_yazdir = m_arac->addAction(st->standardIcon(QStyle::SP_DialogSaveButton), QStringLiteral("Yazdır"),
+    m_yazdir = m_arac->addAction(st->standardIcon(QStyle::SP_FileIcon), QStringLiteral("Yazdır"),
                                  this, [this] { yazdir(); });
     m_yazdir->setIcon(QIcon::fromTheme(QStringLiteral("document-print"), m_yazdir->icon()));
     m_pdf = m_arac->addAction(st->standardIcon(QStyle::SP_DialogSaveButton), QStringLiteral("PDF Olarak Kaydet"),
@@ -165,8 +166,6 @@ void TfrmRaporOnizleme::arayuzuKur()
                               this, [this] { ilkSayfa(); });
     m_onceki = m_arac->addAction(st->standardIcon(QStyle::SP_MediaSeekBackward), QStringLiteral("Önceki Sayfa"),
                                  this, [this] { oncekiSayfa(); });
-    for (QAction *a : {m_ilk, m_onceki})
-        a->setToolTip(a->text());
     m_sayfaKutusu = new QSpinBox(this);
     m_sayfaKutusu->setRange(1, 1);
     m_sayfaKutusu->setToolTip(QStringLiteral("Sayfa"));
@@ -183,6 +182,12 @@ void TfrmRaporOnizleme::arayuzuKur()
                                   this, [this] { sonrakiSayfa(); });
     m_son = m_arac->addAction(st->standardIcon(QStyle::SP_MediaSkipForward), QStringLiteral("Son Sayfa"),
                               this, [this] { sonSayfa(); });
+    // Page buttons show their icons only (the captions are their tool tips).
+    for (QAction *a : {m_ilk, m_onceki, m_sonraki, m_son}) {
+        a->setToolTip(a->text());
+        if (auto *dugme = qobject_cast<QToolButton *>(m_arac->widgetForAction(a)))
+            dugme->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    }
     m_arac->addSeparator();
     m_yakinlikKutusu = new QComboBox(this);
     m_yakinlikKutusu->setToolTip(QStringLiteral("Yakınlaştırma"));
@@ -292,9 +297,9 @@ void TfrmRaporOnizleme::dizimAdimi()
             return;
         }
         m_excelSatirlari = m_dizici->excelSatirlariniAl();
-        durumGuncelle();
-        // Page numbers on the pages shown so far are complete now.
-        m_gorunum->update();
+        // The page shown (the first one when the report was ready in one slice) with its page
+        // numbers complete now.
+        sayfayaGit(m_sayfa);
         emit dizimBitti();
         return;
     }
