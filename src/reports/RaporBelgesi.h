@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QImage>
 #include <QList>
 #include <QRectF>
 #include <QSizeF>
@@ -26,11 +27,12 @@ struct CizimStili {
     double cizgiKalinligi = 0;      // mm
     QColor cizgiRengi = Qt::black;
     QColor dolgu;
+    QImage resim;                   // picture elements
 };
 
 // One thing drawn on a page, in millimetres from the sheet's top left.
 struct CizimOgesi {
-    enum Tur : quint8 { Metin, Cizgi, Kutu };
+    enum Tur : quint8 { Metin, Cizgi, Kutu, Resim };
     Tur tur = Metin;
     quint8 kenarlar = 0;         // Kutu: frame sides (Kenar)
     bool sayfaBilgisi = false;   // Metin: `metin` is a pattern with %1 / %2 filled when drawn

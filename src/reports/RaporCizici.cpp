@@ -62,6 +62,14 @@ void sayfaCiz(QPainter &p, const RaporBelgesi &belge, int sayfa, double noktaPer
             p.setPen(kalem(st));
             p.drawLine(r.topLeft(), r.bottomRight());
             break;
+        case CizimOgesi::Resim: {
+            // Proportions kept, centred in the box.
+            QSizeF boyut = QSizeF(st.resim.size()).scaled(r.size(), Qt::KeepAspectRatio);
+            const QRectF hedef(r.center().x() - boyut.width() / 2, r.center().y() - boyut.height() / 2, boyut.width(),
+                               boyut.height());
+            p.drawImage(hedef, st.resim);
+            break;
+        }
         case CizimOgesi::Metin: {
             p.setFont(st.yazi);
             p.setPen(st.renk);

@@ -284,6 +284,7 @@ int RaporDizici::stilEkle(const Oge &oge)
     s.cizgiKalinligi = noktaMm(oge.cizgiKalinligi);
     s.cizgiRengi = oge.cizgiRengi;
     s.dolgu = oge.dolgu;
+    s.resim = oge.resim;
     m_belge->stiller << s;
     m_olculer.emplace_back(s.yazi);
     return static_cast<int>(m_belge->stiller.size()) - 1;
@@ -524,6 +525,13 @@ RaporDizici::BantOrnegi RaporDizici::ornekOlustur(const CozulmusBant &bant, cons
             c.kutu = kutu;
             ornek.ogeler << c;
         }
+        if (o.tur == OgeTuru::Resim && !o.resim.isNull()) {
+            CizimOgesi c;
+            c.tur = CizimOgesi::Resim;
+            c.stil = h.c->stil;
+            c.kutu = o.kutu;
+            ornek.ogeler << c;
+        }
         if (o.tur != OgeTuru::Metin || h.satirlar.isEmpty())
             continue;
         const QRectF ic = kutu.adjusted(o.yatayBosluk, o.dikeyBosluk, -o.yatayBosluk, -o.dikeyBosluk);
@@ -598,9 +606,9 @@ void bol(const Ornek &ornek, double yer, Ornek &ilk, Ornek &kalan)
             CizimOgesi t = c;
             t.kutu.translate(0, -kesim);
             kalan.ogeler << t;
-        } else if (c.tur == CizimOgesi::Metin || k.bottom() <= kesim + pay) {
+        } else if (c.tur == CizimOgesi::Metin || c.tur == CizimOgesi::Resim || k.bottom() <= kesim + pay) {
             CizimOgesi t = c;
-            if (k.bottom() > yer + pay) {
+            if (c.tur == CizimOgesi::Metin && k.bottom() > yer + pay) {
                 // only the single line taller than the room
                 t.kutu.setBottom(yer);
                 t.kirp = true;

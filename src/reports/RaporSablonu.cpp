@@ -78,6 +78,15 @@ Oge Oge::kutuOgesi(const QRectF &kutu, int kenarlar, const QColor &dolgu)
     return o;
 }
 
+Oge Oge::resimOgesi(const QRectF &kutu, const QImage &resim)
+{
+    Oge o;
+    o.tur = OgeTuru::Resim;
+    o.kutu = kutu;
+    o.resim = resim;
+    return o;
+}
+
 QSizeF SayfaDuzeni::sayfaMm() const
 {
     const QSizeF s = QPageSize::size(boyut, QPageSize::Millimeter);

@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QHash>
+#include <QImage>
 #include <QList>
 #include <QMarginsF>
 #include <QPageLayout>
@@ -40,7 +41,7 @@ struct Yazi {
     bool operator==(const Yazi &o) const = default;
 };
 
-enum class OgeTuru { Metin, Cizgi, Kutu };
+enum class OgeTuru { Metin, Cizgi, Kutu, Resim };
 
 // Where a text element's value comes from.
 enum class Icerik {
@@ -62,7 +63,7 @@ enum class Tasma {
 
 enum Kenar : int { KenarYok = 0, Sol = 1, Ust = 2, Sag = 4, Alt = 8, TumKenarlar = 15 };
 
-// One element of a band: a text, a line or a box. Positions are millimetres from the band's
+// One element of a band: a text, a line, a box or a picture. Positions are millimetres from the band's
 // top left. A line runs from the box's top left to its bottom right (a horizontal line has
 // height 0).
 struct Oge {
@@ -85,6 +86,7 @@ struct Oge {
     bool bantaUzat = false;      // the element reaches the band's bottom when the band grows
     double yatayBosluk = 0.5;    // inner padding in mm, left and right
     double dikeyBosluk = 0.25;   // top and bottom
+    QImage resim;                // Resim: drawn into the box keeping its proportions
 
     static Oge sabit(const QRectF &kutu, const QString &metin, const Yazi &yazi = {});
     static Oge alan(const QRectF &kutu, const QString &ad, const Yazi &yazi = {});
@@ -95,6 +97,7 @@ struct Oge {
     static Oge satirNo(const QRectF &kutu, const Yazi &yazi = {});
     static Oge cizgi(double x1, double y1, double x2, double y2, double kalinlikPunto = 0.5);
     static Oge kutuOgesi(const QRectF &kutu, int kenarlar = TumKenarlar, const QColor &dolgu = QColor());
+    static Oge resimOgesi(const QRectF &kutu, const QImage &resim);
 
     // Chained settings for readable templates.
     Oge &hizala(Qt::Alignment a) { hizalama = a; return *this; }

@@ -22,6 +22,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProgressBar>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
@@ -67,6 +68,35 @@ TfrmRaporOnizleme::YaziciSecici &yaziciSecici()
         return ModalCalistir(dialog) == QDialog::Accepted;
     };
     return s;
+}
+
+// The pages the user chose in the print dialog (1-based).
+void sayfaAraligi(const QPrinter &yazici, int sayfaSayisi, int gecerli, int &ilk, int &son)
+{
+    ilk = 1;
+    son = sayfaSayisi;
+    if (yazici.printRange() == QPrinter::PageRange && yazici.fromPage() > 0) {
+        ilk = yazici.fromPage();
+        son = yazici.toPage() > 0 ? yazici.toPage() : sayfaSayisi;
+    } else if (yazici.printRange() == QPrinter::CurrentPage) {
+        ilk = son = gecerli + 1;
+    }
+}
+
+// Prints the pages; a failure is told. True when printed.
+bool sayfalariYazdir(const RaporBelgesi &b, QPrinter &yazici, int gecerli)
+{
+    int ilk = 1;
+    int son = 1;
+    sayfaAraligi(yazici, b.sayfaSayisi(), gecerli, ilk, son);
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const CiktiSonucu sonuc = yazdir(b, yazici, ilk, son);
+    QApplication::restoreOverrideCursor();
+    if (!sonuc.tamam) {
+        MesajGoster(QStringLiteral("Rapor yazdırılamadı.\n%1").arg(sonuc.hata), mtUyari);
+        return false;
+    }
+    return true;
 }
 
 QString uzantiEkle(const QString &dosya, const QString &uzanti)
@@ -420,22 +450,37 @@ bool TfrmRaporOnizleme::yazdir()
     yazici.setFromTo(1, b.sayfaSayisi());
     if (!yaziciSecici()(yazici, b.sayfaSayisi(), this))
         return false;
-    int ilk = 1;
-    int son = b.sayfaSayisi();
-    if (yazici.printRange() == QPrinter::PageRange && yazici.fromPage() > 0) {
-        ilk = yazici.fromPage();
-        son = yazici.toPage() > 0 ? yazici.toPage() : b.sayfaSayisi();
-    } else if (yazici.printRange() == QPrinter::CurrentPage) {
-        ilk = son = m_sayfa + 1;
+    return sayfalariYazdir(b, yazici, m_sayfa);
+}
+
+bool TfrmRaporOnizleme::dogrudanYazdir(const RaporSablonu &sablon, VeriKaynagi &kaynak, const Degiskenler &degiskenler,
+                                       QWidget *parent)
+{
+    RaporDizici dizici(sablon, kaynak, degiskenler);
+    QProgressDialog ilerleme(QStringLiteral("Rapor hazırlanıyor..."), QStringLiteral("Vazgeç"), 0,
+                             qMax(0, kaynak.satirSayisi()), parent);
+    ilerleme.setWindowTitle(sablon.ad);
+    ilerleme.setWindowModality(Qt::WindowModal);
+    ilerleme.setMinimumDuration(300);
+    while (!dizici.ilerle(dilimMs)) {
+        if (kaynak.satirSayisi() > 0)
+            ilerleme.setValue(qMin(dizici.okunanSatir(), kaynak.satirSayisi() - 1));
+        QCoreApplication::processEvents();
+        if (ilerleme.wasCanceled())
+            return false;
     }
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    const CiktiSonucu sonuc = rapor::yazdir(b, yazici, ilk, son);
-    QApplication::restoreOverrideCursor();
-    if (!sonuc.tamam) {
-        MesajGoster(QStringLiteral("Rapor yazdırılamadı.\n%1").arg(sonuc.hata), mtUyari);
+    ilerleme.reset();
+    if (!dizici.hata().isEmpty()) {
+        MesajGoster(QStringLiteral("Rapor hazırlanamadı.\n%1").arg(dizici.hata()), mtUyari);
         return false;
     }
-    return true;
+    const RaporBelgesi &b = dizici.belge();
+    QPrinter yazici(QPrinter::HighResolution);
+    yaziciyiHazirla(b, yazici);
+    yazici.setFromTo(1, b.sayfaSayisi());
+    if (!yaziciSecici()(yazici, b.sayfaSayisi(), parent))
+        return false;
+    return sayfalariYazdir(b, yazici, 0);
 }
 
 bool TfrmRaporOnizleme::pdfKaydet()

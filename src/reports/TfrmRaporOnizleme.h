@@ -43,6 +43,11 @@ public:
     static int goster(const RaporSablonu &sablon, std::unique_ptr<VeriKaynagi> kaynak,
                       const Degiskenler &degiskenler, QWidget *parent = nullptr);
 
+    // Prints without the preview (the printer dialog shown): lays the report out with a
+    // progress window whose "Vazgeç" stops it, then asks for the printer. True when printed.
+    static bool dogrudanYazdir(const RaporSablonu &sablon, VeriKaynagi &kaynak, const Degiskenler &degiskenler,
+                               QWidget *parent = nullptr);
+
     // Asks for a file to save into: parent, caption, filter, suggested name; empty: cancelled.
     // The program uses the save dialog; the tests put their own in its place.
     using DosyaSecici = std::function<QString(QWidget *parent, const QString &baslik, const QString &filtre,

@@ -268,6 +268,35 @@ private slots:
         QVERIFY(!QFile::exists(dosya));
     }
 
+    // Printing without the preview: laid out, the printer asked, the pages printed.
+    void dogrudanYazdirma()
+    {
+        const QString dosya = m_dizin.filePath(QStringLiteral("dogrudan.pdf"));
+        int sorulan = 0;
+        TfrmRaporOnizleme::yaziciSeciciKur([&](QPrinter &y, int n, QWidget *) {
+            sorulan = n;
+            y.setOutputFormat(QPrinter::PdfFormat);
+            y.setOutputFileName(dosya);
+            return true;
+        });
+        auto k = ekstreSatirlari(120);
+        QVERIFY(TfrmRaporOnizleme::dogrudanYazdir(ekstreSablonu(true), *k, ekstreDegiskenleri()));
+        QCOMPARE(sorulan, 3);
+        const QStringList okunan = pdfMetni(dosya).split(QLatin1Char('\f'), Qt::SkipEmptyParts);
+        QCOMPARE(okunan.size(), 3);
+        QVERIFY(okunan.at(2).contains(QStringLiteral("Sayfa 3 / 3")));
+        // A template error is told and nothing is printed.
+        MesajKaydedici kayit;
+        QFile::remove(dosya);
+        RaporSablonu bozuk = ekstreSablonu(true);
+        bozuk.raporBasligi << Oge::degisken({0, 0, 10, 5}, QStringLiteral("SiparisNumaralari"));
+        auto k2 = ekstreSatirlari(3);
+        QVERIFY(!TfrmRaporOnizleme::dogrudanYazdir(bozuk, *k2, ekstreDegiskenleri()));
+        QCOMPARE(kayit.metinler(), QStringList{QStringLiteral(
+                                       "Rapor hazırlanamadı.\nRapor şablonundaki \"SiparisNumaralari\" değişkeni verilmemiş.")});
+        QVERIFY(!QFile::exists(dosya));
+    }
+
     void excelAktarimi()
     {
         auto w = pencere(30);

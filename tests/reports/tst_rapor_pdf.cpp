@@ -98,6 +98,44 @@ private slots:
         QVERIFY(!metin.contains(QStringLiteral("Şanzıman yağı, ağır hizmet tipi; çift kademeli dişli kutusu için Türkçe açıklama")));
     }
 
+    // The receipt's layout: A5 landscape, a logo picture, framed grey boxes, text above the
+    // band's top.
+    void a5YatayResimli()
+    {
+        RaporSablonu s;
+        s.ad = QStringLiteral("Kredi Kartı Makbuzu");
+        s.sayfa.boyut = QPageSize::A5;
+        s.sayfa.yon = QPageLayout::Landscape;
+        QImage logo(64, 34, QImage::Format_RGB32);
+        logo.fill(QColor(200, 30, 30));
+        s.detay.yukseklik = 120;
+        s.detay << Oge::sabit({64, -1, 93, 11}, QStringLiteral("Kredi Kartı Makbuzu"), Yazi::piksel(21, true))
+                << Oge::resimOgesi({0, 10, 32, 17}, logo)
+                << Oge::kutuOgesi({104, 10, 86, 27}, TumKenarlar, QColor(240, 240, 240))
+                << Oge::sabit({105, 13, 35, 6}, QStringLiteral("TARİH"), Yazi::piksel(16, true))
+                << Oge::alan({144, 13, 44, 6}, QStringLiteral("ISLEMTARIHI"), Yazi::piksel(16)).tarih(QStringLiteral("dd.MM.yyyy HH:mm"))
+                << Oge::sabit({0, 98, 30, 6}, QStringLiteral("TUTAR "), Yazi::piksel(16, true))
+                << Oge::alan({130, 98, 50, 6}, QStringLiteral("TUTAR"), Yazi::piksel(16)).sayi(bicim::para).sagaYasla().sonEki(QStringLiteral(" TL"));
+        BellekVeriKaynagi k({QStringLiteral("ISLEMTARIHI"), QStringLiteral("TUTAR")},
+                            {{QDateTime(QDate(2024, 3, 5), QTime(14, 30)), QStringLiteral("12500.5")}});
+        const QString dosya = m_dizin.filePath(QStringLiteral("makbuz.pdf"));
+        const CiktiSonucu sonuc = raporuPdfYaz(s, k, {}, dosya);
+        QVERIFY2(sonuc.tamam, qPrintable(sonuc.hata));
+        const QString bilgi = pdfBilgisi(dosya);
+        QVERIFY2(bilgi.contains(QRegularExpression(QStringLiteral("Page size:\\s+(595|595\\.276) x (420|419\\.528) pts"))),
+                 qPrintable(bilgi));
+        const QString metin = pdfMetni(dosya);
+        QVERIFY(metin.contains(QStringLiteral("Kredi Kartı Makbuzu")));
+        QVERIFY(metin.contains(QStringLiteral("05.03.2024 14:30")));
+        QVERIFY(metin.contains(QStringLiteral("12.500,50 TL")));
+        // The logo is in the file as a picture.
+        QProcess p;
+        p.start(QStandardPaths::findExecutable(QStringLiteral("pdfimages")), {QStringLiteral("-list"), dosya});
+        p.waitForFinished(30000);
+        const QStringList resimler = QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        QCOMPARE(resimler.size(), 3);   // two heading lines, one picture
+    }
+
     // The same page drawn on a picture (the screen's way) puts its ink where the PDF has its
     // text: the title centred, the amounts right-aligned in their columns.
     void ekranCizimiAyniYerde()
