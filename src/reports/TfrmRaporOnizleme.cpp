@@ -253,12 +253,16 @@ void TfrmRaporOnizleme::arayuzuKur()
     ilerlemeDuzeni->addWidget(m_vazgec);
     duzen->addWidget(m_ilerlemeAlani);
 
-    // Most of the screen, the page's width in view.
+    resize(sizeHint());
+    durumGuncelle();
+}
+
+QSize TfrmRaporOnizleme::sizeHint() const
+{
     QSize boyut(1000, 800);
     if (QScreen *ekran = QGuiApplication::primaryScreen())
         boyut = boyut.boundedTo(ekran->availableSize() * 0.9);
-    resize(boyut);
-    durumGuncelle();
+    return boyut;
 }
 
 const RaporBelgesi *TfrmRaporOnizleme::belge() const

@@ -72,6 +72,9 @@ public:
     void sonSayfa() { sayfayaGit(sayfaSayisi() - 1); }
     void yakinlastir(Yakinlik yakinlik, int yuzde = 100);
 
+    // Most of the screen (ModalCalistir sizes the window by it).
+    QSize sizeHint() const override;
+
     bool yazdir();
     bool pdfKaydet();
     bool excelAktar();

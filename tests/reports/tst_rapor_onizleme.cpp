@@ -351,11 +351,13 @@ private slots:
         int end = 0;
         modalKancalariKur([&] { ++begin; }, [&] { ++end; });
         QString baslik;
+        QSize boyut;
         int sayfa = 0;
         QTimer::singleShot(0, [&] {
             auto *p = qobject_cast<TfrmRaporOnizleme *>(QApplication::activeModalWidget());
             QVERIFY(p);
             baslik = p->windowTitle();
+            boyut = p->size();
             QTRY_VERIFY(p->hazir());
             sayfa = p->sayfaSayisi();
             p->accept();
@@ -365,6 +367,10 @@ private slots:
         QCOMPARE(sonuc, int(QDialog::Accepted));
         QCOMPARE(baslik, QStringLiteral("Önizleme - Cari Hesap Ekstresi"));
         QCOMPARE(sayfa, 2);
+        // Opened large, not shrunk to its controls.
+        const QSize ekran = QGuiApplication::primaryScreen()->availableSize();
+        QVERIFY2(boyut.width() >= ekran.width() / 2 && boyut.height() >= ekran.height() / 2,
+                 qPrintable(QStringLiteral("%1x%2").arg(boyut.width()).arg(boyut.height())));
         QCOMPARE(begin, 1);
         QCOMPARE(end, 1);
     }
