@@ -4,7 +4,7 @@
 set -euo pipefail
 packages=(build-essential cmake ninja-build ccache pkg-config
   qt6-base-dev libqt6sql6-psql libgl-dev libssl-dev libcurl4-openssl-dev libxlsxwriter-dev libpq-dev zlib1g-dev
-  postgresql postgresql-contrib fonts-dejavu-core xvfb xauth)
+  postgresql postgresql-contrib fonts-dejavu-core fonts-liberation2 poppler-utils xvfb xauth)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
