@@ -48,7 +48,7 @@ const QString kBaslikKolonlari = QStringLiteral(
     "siparis_test, fiyattarihi, doviztarihi, kdv_dahilmi, pla_kodu, kosulkodu, proje_kodu, fat_altm1, "
     "kayittarihi, kayityapankul");
 const QString kBaslikDegerleri = QStringLiteral(
-    ":SUBE, :FTIRSIP, :NO, :CARI, :TARIH, 2, :REF, :KOD1, :KOD2, :ODEGUN, :ODETAR, :TESLIM, "
+    ":SUBE, :FTIRSIP, :NO, :CARI, coalesce(:TARIH, current_date), 2, :REF, :KOD1, :KOD2, :ODEGUN, :ODETAR, :TESLIM, "
     "cast(:FIYATTAR as timestamp), cast(:DOVIZTAR as timestamp), :KDVDAHIL, :PLS, :KOSUL, :PROJE, "
     "cast(:NAKLIYE as numeric), coalesce(cast(:KAYIT as timestamp), localtimestamp(0)), :KULLANICI");
 
@@ -59,7 +59,7 @@ void baslikBagla(SqlSorgu &q, int subeKodu, const QString &ftirsip, const QStrin
         .bagla(QStringLiteral("FTIRSIP"), ftirsip)
         .bagla(QStringLiteral("NO"), no)
         .bagla(QStringLiteral("CARI"), b.CariKod)
-        .bagla(QStringLiteral("TARIH"), b.Tarih.isValid() ? QVariant(b.Tarih.date()) : QVariant(QDate::currentDate()))
+        .bagla(QStringLiteral("TARIH"), tarihDegeri(b.Tarih))
         .bagla(QStringLiteral("REF"), bosDegil(b.SiparisReferansi))
         .bagla(QStringLiteral("KOD1"), bosDegil(b.Kod1))
         .bagla(QStringLiteral("KOD2"), bosDegil(b.Kod2))
@@ -257,7 +257,7 @@ QString ErpDeposu::siparisKaydet(int subeKodu, const Baslik &b, std::vector<Kale
     SqlSorgu kalem(m_db, QStringLiteral(
         "insert into tblsipatra (sube_kodu, stok_kodu, fisno, stra_sipkont, sthar_ftirsip, sthar_gckod, "
         "sthar_htur, sthar_tarih, sthar_testar, %1, ekalan1) "
-        "select :SUBE, :STOK, :NO, :SIRA, '6', 'C', 'H', cast(:TARIH as date), :TESLIM, %2, :ACIKLAMA "
+        "select :SUBE, :STOK, :NO, :SIRA, '6', 'C', 'H', coalesce(cast(:TARIH as date), current_date), :TESLIM, %2, :ACIKLAMA "
         "from %3 returning sthar_nf")
                            .arg(kKalemKolonlari, kKalemDegerleri, kKalemTutari));
     SqlSorgu toplam(m_db, toplamSql(QStringLiteral("tblsipamas"), QStringLiteral("tblsipatra"),
@@ -283,7 +283,7 @@ QString ErpDeposu::siparisKaydet(int subeKodu, const Baslik &b, std::vector<Kale
             throw Hata(QStringLiteral("Belge numarası daha önce kullanılmış: %1").arg(no));
         }
 
-        const QString tarih = (b.Tarih.isValid() ? b.Tarih.date() : QDate::currentDate()).toString(Qt::ISODate);
+        const QVariant tarih = tarihDegeri(b.Tarih);
         int sira = 0;
         for (Kalem &k : kalemler) {
             kalemBagla(kalem, k);
@@ -318,8 +318,8 @@ QString ErpDeposu::irsaliyeKaydet(int subeKodu, const Baslik &b, std::vector<Kal
     SqlSorgu kalem(m_db, QStringLiteral(
         "insert into tblsthar (sube_kodu, stok_kodu, fisno, sthar_ftirsip, sthar_bgtip, sthar_gckod, sthar_htur, "
         "sthar_tarih, %1, sthar_sipnum, stra_sipkont, ekalan, ekalan1, irsaliye_no, irsaliye_tarih) "
-        "select :SUBE, :STOK, :NO, '3', 'I', 'C', 'H', cast(:TARIH as date), %2, :SIPNO, :SIPSIRA, :ACIKLAMA, "
-        ":ACIKLAMA, :NO, cast(:TARIH as date) from %3 returning sthar_nf")
+        "select :SUBE, :STOK, :NO, '3', 'I', 'C', 'H', coalesce(cast(:TARIH as date), current_date), %2, :SIPNO, :SIPSIRA, :ACIKLAMA, "
+        ":ACIKLAMA, :NO, coalesce(cast(:TARIH as date), current_date) from %3 returning sthar_nf")
                            .arg(kKalemKolonlari, kKalemDegerleri, kKalemTutari));
     // The order line a delivered line comes from gets the quantity as delivered.
     SqlSorgu teslim(m_db, QStringLiteral(
@@ -337,7 +337,7 @@ QString ErpDeposu::irsaliyeKaydet(int subeKodu, const Baslik &b, std::vector<Kal
         if (baslik.bos())
             throw Hata(QStringLiteral("Belge numarası daha önce kullanılmış: %1").arg(no));
 
-        const QString tarih = (b.Tarih.isValid() ? b.Tarih.date() : QDate::currentDate()).toString(Qt::ISODate);
+        const QVariant tarih = tarihDegeri(b.Tarih);
         for (Kalem &k : kalemler) {
             kalemBagla(kalem, k);
             kalem.bagla(QStringLiteral("SUBE"), subeKodu)
