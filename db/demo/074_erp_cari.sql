@@ -58,12 +58,18 @@ order by f.tarih, f.fatirs_no;
 -- customer in one week are one payment.
 create temp table demo_borc as
 select h.cari_kod, h.borc - h.alacak as borc, c.disiplin, c.ofset,
-       h.vade_tarihi + case c.disiplin
-         when 1 then -7 + floor(pg_temp.rnd(h.inckeyno::text, 'gecikme') * 13)::int
-         when 2 then 10 + floor(pg_temp.rnd(h.inckeyno::text, 'gecikme') * 36)::int
-         else 20 + floor(pg_temp.rnd(h.inckeyno::text, 'gecikme') * 70)::int end as odeme
-from erp.tblcahar h join demo_cari c on c.cari_kod = h.cari_kod
-where h.hareket_turu in ('A', 'B', 'C') and (c.disiplin < 3 or pg_temp.rnd(h.inckeyno::text, 'oder') < 0.5);
+       greatest(h.tarih, f.vade + case c.disiplin
+         when 1 then -7 + floor(pg_temp.rnd(f.anahtar, 'gecikme') * 13)::int
+         when 2 then 10 + floor(pg_temp.rnd(f.anahtar, 'gecikme') * 36)::int
+         else 20 + floor(pg_temp.rnd(f.anahtar, 'gecikme') * 70)::int end) as odeme
+from erp.tblcahar h
+join demo_cari c on c.cari_kod = h.cari_kod
+-- A return is settled with the invoice it came from.
+left join erp.tblfatuirs r on h.hareket_turu = 'C' and r.ftirsip = '2' and r.fatirs_no = h.belge_no
+left join erp.tblcahar i on i.cari_kod = h.cari_kod and i.hareket_turu = 'B'
+                        and i.belge_no = substring(r.aciklama from 'F[0-9]{14}')
+cross join lateral (select coalesce(i.belge_no, h.belge_no) as anahtar, coalesce(i.vade_tarihi, h.vade_tarihi) as vade) f
+where h.hareket_turu in ('A', 'B', 'C') and (c.disiplin < 3 or pg_temp.rnd(f.anahtar, 'oder') < 0.5);
 
 create temp table demo_odeme as
 select row_number() over (order by x.tarih, x.cari_kod) as n, x.*,
