@@ -68,3 +68,17 @@ if [ $demo = 1 ]; then
     echo "dbsetup: drop it (dropdb $dbname as bayi_owner) and run this again" >&2
   fi
 fi
+# The demo settings name the cluster's ERP role as the ERP database's user; its password (kept
+# in the settings the way the program reads it, Radix64) comes from this cluster's secrets,
+# so that the ERP kernel and the ERP connection of the demo work. It goes to psql through the
+# environment, not the command line.
+if [ $demo = 1 ]; then
+  PGC_ERP_PASSWORD=$PGC_ERP_PASSWORD psql -X -q -v ON_ERROR_STOP=1 <<'EOS'
+\getenv erp_sifre PGC_ERP_PASSWORD
+update sirket.tb_ayarlar
+set vtsunucu_password = translate(rtrim(encode(convert_to(:'erp_sifre', 'LATIN1'), 'base64'), '='),
+                                  'ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/',
+                                  '5sOFxVBzJcmZdeEA9CpRGSlPfgNYvkhL_Qi84H2Wot6j03qrKD-17wTnbUyXuIMa')
+where vtsunucu_user = 'bayi_erp';
+EOS
+fi

@@ -35,6 +35,7 @@ TestVeritabani::TestVeritabani(const QString &ad)
     m_superPassword = env.value(QStringLiteral("PGC_SUPER_PASSWORD"));
     m_ownerPassword = env.value(QStringLiteral("PGC_OWNER_PASSWORD"));
     m_clientPassword = env.value(QStringLiteral("PGC_CLIENT_PASSWORD"));
+    m_erpPassword = env.value(QStringLiteral("PGC_ERP_PASSWORD"));
     m_template = env.value(QStringLiteral("PGC_TEMPLATE"));
     m_db = QStringLiteral("t_%1_%2").arg(ad.toLower()).arg(QCoreApplication::applicationPid());
     psql({QStringLiteral("-U"), QStringLiteral("postgres"), QStringLiteral("-d"), QStringLiteral("postgres"),
@@ -78,6 +79,15 @@ db::BaglantiAyarlari TestVeritabani::istemciAyarlari() const
     db::BaglantiAyarlari a = sahipAyarlari();
     a.user = QStringLiteral("bayi_client");
     a.password = m_clientPassword;
+    return a;
+}
+
+db::BaglantiAyarlari TestVeritabani::erpAyarlari() const
+{
+    db::BaglantiAyarlari a = sahipAyarlari();
+    a.user = QStringLiteral("bayi_erp");
+    a.password = m_erpPassword;
+    a.searchPath = QStringLiteral("erp");
     return a;
 }
 

@@ -17,6 +17,8 @@ public:
     // Connection settings for the owner and the client role of this database.
     db::BaglantiAyarlari sahipAyarlari() const;
     db::BaglantiAyarlari istemciAyarlari() const;
+    // The ERP kernel's role (search_path erp).
+    db::BaglantiAyarlari erpAyarlari() const;
 
     // Opens a named connection as the owner / the client role (search_path sirket, erp).
     QSqlDatabase sahip(const QString &connectionName = QStringLiteral("test_sahip"));
@@ -45,5 +47,6 @@ private:
     QString m_superPassword;
     QString m_ownerPassword;
     QString m_clientPassword;
+    QString m_erpPassword;
     QString m_template;
 };

@@ -23,7 +23,7 @@ using namespace dusman;
 
 // Customer A = A001 (linked with A002), customer B = B001, the restricted representative
 // P03 (serves A002, B001, T003), the unrestricted representative P01, staff MERKEZ. The
-// fixture has eleven customers.
+// fixture has eleven customers; erp.sql adds their ERP data.
 const Saldiri kSaldirilar[] = {
     // Nobody logged in.
     {"anon: customer view empty", Kim::Anonim, "select * from VW_CARI", satir(0)},
@@ -96,6 +96,57 @@ const Saldiri kSaldirilar[] = {
     {"staff: still no token", Kim::Personel, "select token_ozet from tb_oturum_giris", hata()},
     {"staff: other sessions' statements", Kim::Personel, "select query from pg_stat_activity", hata()},
 
+    // The ERP's tables (fixture erp.sql): account movements, invoices, orders. A reads A001's
+    // and its linked A002's rows, P03 those of A002 and B001; nobody writes.
+    {"anon: ERP account movements", Kim::Anonim, "select * from tblcahar", satir(0)},
+    {"anon: ERP orders", Kim::Anonim, "select * from tblsipamas", satir(0)},
+    {"anon: ERP order lines", Kim::Anonim, "select * from tblsipatra", satir(0)},
+    {"anon: ERP invoices", Kim::Anonim, "select * from tblfatuirs", satir(0)},
+    {"anon: ERP extra fields", Kim::Anonim, "select * from tblfatuek", satir(0)},
+    {"anon: ERP pictures", Kim::Anonim, "select * from tblevrak", satir(0)},
+    {"anon: ERP product notes", Kim::Anonim, "select * from tblstokbil", satir(0)},
+    {"anon: ERP stock movements", Kim::Anonim, "select * from tblsthar", hata()},
+    {"anon: ERP account cards", Kim::Anonim, "select * from tblcasabit", hata()},
+    {"anon: ERP users", Kim::Anonim, "select * from tblkullanici", hata()},
+    {"anon: ERP password check", Kim::Anonim, "select erp.af_erp_kullanici_dogrula('NTSM01', '1234')", hata()},
+    {"anon: ERP number series", Kim::Anonim, "select erp.af_belge_no_al(7, 'S')", hata()},
+    {"A: its ERP movements and its group's", Kim::MusteriA, "select * from tblcahar", satir(3)},
+    {"A: B's ERP movements", Kim::MusteriA, "select * from tblcahar where cari_kod = 'B001'", satir(0)},
+    {"A: B's balance", Kim::MusteriA, "select count(*) from tblcahar where cari_kod <> 'A001' and cari_kod <> 'A002'", deger("0")},
+    {"A: its ERP invoices", Kim::MusteriA, "select * from tblfatuirs", satir(3)},
+    {"A: B's ERP invoices", Kim::MusteriA, "select * from tblfatuirs where cari_kodu = 'B001'", satir(0)},
+    {"A: B's ERP extra fields", Kim::MusteriA, "select * from tblfatuek where ckod = 'B001'", satir(0)},
+    {"A: its ERP order lines", Kim::MusteriA, "select * from tblsipatra", satir(3)},
+    {"A: B's ERP orders", Kim::MusteriA, "select * from tblsipamas where cari_kodu = 'B001'", satir(0)},
+    {"A: B's ERP order lines", Kim::MusteriA, "select * from tblsipatra where sthar_aciklama = 'B001'", satir(0)},
+    {"A: supplier orders", Kim::MusteriA, "select * from tblsipamas where ftirsip = '7'", satir(0)},
+    {"A: supplier order lines", Kim::MusteriA, "select * from tblsipatra where sthar_gckod = 'G'", satir(0)},
+    {"A: ERP stock movements", Kim::MusteriA, "select * from tblsthar", hata()},
+    {"A: ERP cheques", Kim::MusteriA, "select * from tblceksenet", hata()},
+    {"A: ERP users", Kim::MusteriA, "select sifre_ozet from tblkullanici", hata()},
+    {"A: writes an ERP payment", Kim::MusteriA,
+     "insert into tblcahar (cari_kod, tarih, hareket_turu, alacak) values ('A001', current_date, 'D', 1000000)", hata()},
+    {"A: erases its ERP debt", Kim::MusteriA, "update tblcahar set borc = 0 where cari_kod = 'A001'", hata()},
+    {"A: deletes its ERP invoices", Kim::MusteriA, "delete from tblfatuirs", hata()},
+    {"A: writes an ERP order", Kim::MusteriA,
+     "insert into tblsipamas (ftirsip, fatirs_no, cari_kodu, tarih) values ('6', 'X00000000000001', 'A001', current_date)", hata()},
+    {"A: closes its ERP order line", Kim::MusteriA, "update tblsipatra set sthar_htur = 'K'", hata()},
+    {"A: delivers its order line", Kim::MusteriA, "update sipatra set firma_dovtut = sthar_gcmik", hata()},
+    {"A: ERP stock movement under the other name", Kim::MusteriA, "update sthar set sthar_sip_turu = 'K'", hata()},
+    {"A: takes an ERP number", Kim::MusteriA, "select erp.af_belge_no_al(7, 'S')", hata()},
+    {"A: ERP line arithmetic", Kim::MusteriA, "select * from erp.af_kalem_tutari(1, 1, 20, array[0,0,0,0,0,0]::numeric[])", hata()},
+    {"P03: ERP movements of his customers", Kim::PlasiyerKisitli, "select distinct cari_kod from tblcahar", satir(2)},
+    {"P03: A001's ERP movements", Kim::PlasiyerKisitli, "select * from tblcahar where cari_kod = 'A001'", satir(0)},
+    {"P03: his customers' ERP order lines", Kim::PlasiyerKisitli, "select * from tblsipatra where sthar_gckod = 'C'", satir(4)},
+    {"P03: supplier order lines", Kim::PlasiyerKisitli, "select * from tblsipatra where sthar_gckod = 'G'", satir(2)},
+    {"P03: A001's ERP invoices", Kim::PlasiyerKisitli, "select * from tblfatuirs where cari_kodu = 'A001'", satir(0)},
+    {"P01: every customer's ERP movements", Kim::PlasiyerSerbest, "select distinct cari_kod from tblcahar", satir(3)},
+    {"P01: writes an ERP invoice", Kim::PlasiyerSerbest, "update tblfatuirs set geneltoplam = 0", hata()},
+    {"staff: every ERP order line", Kim::Personel, "select * from tblsipatra", satir(9)},
+    {"staff: every ERP invoice", Kim::Personel, "select * from tblfatuirs", satir(4)},
+    {"staff: still no ERP writes", Kim::Personel, "delete from tblcahar", hata()},
+    {"staff: still no ERP stock movements", Kim::Personel, "select * from tblsthar", hata()},
+
     // Basket, orders and account data: add their rows here.
 };
 
@@ -155,6 +206,7 @@ private slots:
     {
         m_tdb = new TestVeritabani(QStringLiteral("dusman"));
         m_tdb->fixtureYukle(QStringLiteral("giris.sql"));
+        m_tdb->fixtureYukle(QStringLiteral("erp.sql"));
         // Log everybody in first, so that the login ids are known to every row.
         for (Kim kim : {Kim::Anonim, Kim::MusteriA, Kim::MusteriB, Kim::PlasiyerKisitli,
                         Kim::PlasiyerSerbest, Kim::Personel})

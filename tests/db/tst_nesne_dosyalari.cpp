@@ -236,8 +236,9 @@ private slots:
         const QStringList sorunlar = denetle(dosyalar);
         QVERIFY2(sorunlar.isEmpty(), qPrintable(QLatin1Char('\n') + sorunlar.join(QLatin1Char('\n'))));
 
-        // The scan sees what it must: a large function in its object file, a view created in a
-        // DO block, the immutable index helpers in their migration.
+        // The scan sees what it must: a large function in its object file, a view and a trigger
+        // in the ERP's object files, the immutable index helpers in their migration (views in
+        // DO blocks: see the rules below).
         const auto kim = [&](const QString &yol) {
             QStringList adlar;
             for (const Nesne &n : nesneler(dosyalar.value(yol)))
@@ -246,8 +247,11 @@ private slots:
         };
         QCOMPARE(kim(QStringLiteral("db/company/objects/70_arama/af_liste_ara.sql")),
                  QStringList{QStringLiteral("function sirket.af_liste_ara")});
-        QCOMPARE(kim(QStringLiteral("db/company/objects/50_katalog/tblevrak.sql")),
-                 QStringList{QStringLiteral("view erp.tblevrak")});
+        QCOMPARE(kim(QStringLiteral("db/erp/objects/20_gorunumler/sipatra.sql")),
+                 QStringList{QStringLiteral("view erp.sipatra")});
+        QCOMPARE(kim(QStringLiteral("db/erp/objects/10_islevler/af_depo_bakiye_isle.sql")),
+                 (QStringList{QStringLiteral("function erp.af_depo_bakiye_isle"),
+                              QStringLiteral("trigger tblsthar_depo_bakiye on erp.tblsthar")}));
         QVERIFY(kim(QStringLiteral("db/company/0400_katalog.sql"))
                     .contains(QStringLiteral("function sirket.af_arama_kod immutable")));
         int nesneDosyasi = 0;
