@@ -8,6 +8,7 @@
 #                         database running
 #   ./run.sh --stop       stop the embedded database
 #   --scale N             demo data size (1: 10 000 products, the default; 100: one million)
+#   BAYI_VERI_DIZINI=DIR  keep the embedded database in DIR instead of the user's data folder
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 mode=client; scale=1
@@ -23,7 +24,9 @@ while [ $# -gt 0 ]; do
 done
 [[ "$scale" =~ ^[0-9]+$ ]] && [ "$scale" -ge 1 ] || { echo "run.sh: --scale takes a whole number >= 1" >&2; exit 1; }
 
-if [ "$(id -u)" = 0 ]; then
+if [ -n "${BAYI_VERI_DIZINI:-}" ]; then
+  data=$BAYI_VERI_DIZINI           # a cluster of its own (several checkouts on one machine)
+elif [ "$(id -u)" = 0 ]; then
   data=/var/lib/bayiliste          # the cluster runs as the postgres user, who cannot enter /root
 else
   data=${XDG_DATA_HOME:-$HOME/.local/share}/bayiliste
