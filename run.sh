@@ -17,7 +17,7 @@ while [ $# -gt 0 ]; do
     --db-only) mode=db ;;
     --stop) mode=stop ;;
     --scale) scale=${2:-}; shift ;;
-    -h|--help) sed -n '2,13p' "$0" | sed 's/^# {0,1}//'; exit 0 ;;
+    -h|--help) sed -n '3,11p' "$0" | cut -c3-; exit 0 ;;
     *) echo "run.sh: unknown option $1 (see ./run.sh --help)" >&2; exit 1 ;;
   esac
   shift
