@@ -39,13 +39,12 @@ if [ -z "$exists" ]; then
 alter database $dbname set timezone to 'Europe/Istanbul';
 revoke all on database $dbname from public;
 grant connect on database $dbname to bayi_client, bayi_erp;
-alter role bayi_client in database $dbname set search_path = sirket, erp;
 alter role bayi_erp in database $dbname set search_path = erp;
 EOS
   fi
 fi
-# Every client connects as the same role, and a role sees the query texts of its own
-# sessions: other dealers' logins (password digests, tokens) must not be readable there.
+# Installations see only their own sessions and record no statement texts; the statistics views
+# are closed to them all the same.
 PGUSER=postgres PGPASSWORD=$PGC_SUPER_PASSWORD psql -X -q -v ON_ERROR_STOP=1 -d "$dbname" <<EOS
 revoke select on pg_catalog.pg_stat_activity from public;
 revoke execute on function pg_catalog.pg_stat_get_activity(integer) from public;

@@ -21,7 +21,8 @@ fi
 lines=$("$here/run.sh" --db-only)
 code=${3:-$(echo "$lines" | awk -v k="$kind" '$1=="login:" && $2==k {print $3; exit}')}
 pass=${4:-$(echo "$lines" | awk -v k="$kind" '$1=="login:" && $2==k {print $4; exit}')}
-client=$(echo "$lines" | sed -n 's/^client: //p')
+# The installation of that demo login (the fifth field on: its connection string).
+client=$(echo "$lines" | awk -v k="$kind" '$1=="login:" && $2==k {$1=$2=$3=$4=""; print; exit}')
 [ -n "$code" ] || { echo "ekran_goruntusu: no demo login for $kind" >&2; exit 1; }
 getv() { echo "$client" | tr ' ' '\n' | sed -n "s/^$1=//p"; }
 

@@ -7,9 +7,12 @@
 #   pgcluster.sh env DIR            print shell assignments: PGC_SOCK PGC_PORT and the role passwords
 #
 # DIR holds data/ (the cluster), sock/ (the socket, mode 0700) and secrets (mode 0600) with
-# generated passwords of the superuser and of the three roles every database of ours uses:
-# bayi_owner (owns the schemas; migrations only), bayi_client (what every client connects
-# as) and bayi_erp (the ERP kernel). When run as root the cluster runs as the postgres user.
+# generated passwords of the superuser and of the roles every database of ours uses:
+# bayi_owner (owns the schemas, runs migrations, creates the installations' login roles) and
+# bayi_erp (the ERP kernel). bayi_client is a group role without login that holds the clients'
+# grants; every installation of the program connects with a login role of its own, a member of
+# it (made by the set-up tool, bayiayar kurulum-ekle). When run as root the cluster runs as the
+# postgres user.
 set -euo pipefail
 
 die() { echo "pgcluster: $*" >&2; exit 1; }
@@ -59,7 +62,6 @@ create_cluster() {
 PGC_PORT=$port
 PGC_SUPER_PASSWORD=$(random_secret)
 PGC_OWNER_PASSWORD=$(random_secret)
-PGC_CLIENT_PASSWORD=$(random_secret)
 PGC_ERP_PASSWORD=$(random_secret)
 EOS
   mkdir -p "$dir/sock"
@@ -99,12 +101,23 @@ psql_super() {
 ensure_roles() {
   psql_super <<EOS >/dev/null
 select format('create role %I login password %L', r, p)
-from (values ('bayi_owner', '$PGC_OWNER_PASSWORD'), ('bayi_client', '$PGC_CLIENT_PASSWORD'),
-             ('bayi_erp', '$PGC_ERP_PASSWORD')) v(r, p)
+from (values ('bayi_owner', '$PGC_OWNER_PASSWORD'), ('bayi_erp', '$PGC_ERP_PASSWORD')) v(r, p)
 where not exists (select 1 from pg_roles where rolname = r) \gexec
--- the owner's definer functions tell live sessions from gone ones
+-- the clients' grants sit on a group role nobody logs in as
+select 'create role bayi_client nologin' where not exists (select 1 from pg_roles where rolname = 'bayi_client') \gexec
+alter role bayi_client nologin password null;
+-- the owner makes the installations' login roles and sets their limits
+alter role bayi_owner createrole;
+grant set on parameter track_activities to bayi_owner;
+-- the owner's definer functions tell live sessions from gone ones, and end the sessions of an
+-- installation that is removed
 select 'grant pg_read_all_stats to bayi_owner'
 where not pg_has_role('bayi_owner', 'pg_read_all_stats', 'member') \gexec
+select 'grant pg_signal_backend to bayi_owner'
+where not pg_has_role('bayi_owner', 'pg_signal_backend', 'member') \gexec
+-- clients connect to the company databases only
+revoke connect on database postgres from public;
+revoke connect on database template1 from public;
 EOS
 }
 
@@ -129,7 +142,6 @@ case "$cmd" in
     echo "PGC_PORT=$PGC_PORT"
     echo "PGC_SUPER_PASSWORD=$PGC_SUPER_PASSWORD"
     echo "PGC_OWNER_PASSWORD=$PGC_OWNER_PASSWORD"
-    echo "PGC_CLIENT_PASSWORD=$PGC_CLIENT_PASSWORD"
     echo "PGC_ERP_PASSWORD=$PGC_ERP_PASSWORD"
     ;;
   *) die "unknown command $cmd" ;;

@@ -6,7 +6,8 @@
 //   bench_arama_istemci --kod KOD --sifre SIFRE [--tekrar N] --durum "tür|ad|metin" ...
 //
 // Every case runs once to warm up and then N times (11); the figures are the median and the
-// 90th percentile. Connection: PGC_SOCK, PGC_PORT, PGC_CLIENT_PASSWORD, BENCH_DB (istemci.sh).
+// 90th percentile. Connection: PGC_SOCK, PGC_PORT, BENCH_DB and the installation's login
+// BENCH_USER, BENCH_PASSWORD (istemci.sh makes it).
 #include "catalog/AramaAlani.h"
 #include "common/db/Baglanti.h"
 #include "common/db/DbError.h"
@@ -159,8 +160,8 @@ int main(int argc, char **argv)
     hedef.host = env.value(QStringLiteral("PGC_SOCK"));
     hedef.port = env.value(QStringLiteral("PGC_PORT")).toInt();
     hedef.database = env.value(QStringLiteral("BENCH_DB"), QStringLiteral("bayi_s100"));
-    hedef.user = QStringLiteral("bayi_client");
-    hedef.password = env.value(QStringLiteral("PGC_CLIENT_PASSWORD"));
+    hedef.user = env.value(QStringLiteral("BENCH_USER"));
+    hedef.password = env.value(QStringLiteral("BENCH_PASSWORD"));
     hedef.sslmode = QStringLiteral("disable");
     veri.baglantiAyarKurucusuKur([hedef](const TProperties &) { return hedef; });
 

@@ -32,11 +32,11 @@ if [ ! -f "$build/build.ninja" ]; then
 else
   cmake -S "$root" -B "$build" -DBAYI_BENCH=ON >/dev/null
 fi
-cmake --build "$build" --target bench_arama_istemci -j "$(nproc)" >/dev/null
+cmake --build "$build" --target bench_arama_istemci bayiayar -j "$(nproc)" >/dev/null
 
 "$root/tools/pgcluster.sh" status "$cluster" || "$root/tools/pgcluster.sh" start "$cluster" "$port"
 eval "$("$root/tools/pgcluster.sh" env "$cluster")"
-export PGC_SOCK PGC_PORT PGC_CLIENT_PASSWORD BENCH_DB=$db
+export PGC_SOCK PGC_PORT BENCH_DB=$db
 q() {
   PGHOST=$PGC_SOCK PGPORT=$PGC_PORT PGUSER=bayi_owner PGPASSWORD=$PGC_OWNER_PASSWORD \
     psql -X -q -At -F'|' -v ON_ERROR_STOP=1 -d "$db" "$@"
@@ -45,6 +45,17 @@ q() {
 # The demo customer (code and password) from the demo logins.
 IFS='|' read -r _ kod sifre < <(q -f "$root/db/demo/logins.sql" | grep '^customer|' | head -1) || true
 [ -n "${kod:-}" ] || { echo "istemci.sh: no demo customer in $db" >&2; exit 1; }
+
+# The benchmark's own installation of that customer (a login role bound to it), made anew.
+kurulum=$(mktemp -d)
+trap 'rm -rf "$kurulum"' EXIT
+dsn=$(echo "host=$PGC_SOCK port=$PGC_PORT dbname=$db user=bayi_owner password=$PGC_OWNER_PASSWORD" |
+  "$build/bayiayar" kurulum-ekle --yonetici - --tur musteri --kod "$kod" --rol "bayi_k_bench_${db}" \
+    --ini "$kurulum/Ayarlar.ini" --host "$PGC_SOCK" --port "$PGC_PORT" --database "$db" --sslmode disable \
+    --baglanti-yaz | sed -n 's/^dsn: //p')
+BENCH_USER=$(echo "$dsn" | tr ' ' '\n' | sed -n 's/^user=//p')
+BENCH_PASSWORD=$(echo "$dsn" | tr ' ' '\n' | sed -n 's/^password=//p')
+export BENCH_USER BENCH_PASSWORD
 
 # The cases of bench.sql: the same sample products (chosen by a digest of their codes) give
 # the selective texts; the broad ones are common words.

@@ -1,25 +1,30 @@
 #include "session/GirisDeposu.h"
 
 #include "common/db/DbError.h"
+#include "common/grid/SatirModeli.h"
 #include "config/Sifreleme.h"
 
-db::SqlSorgu GirisDeposu::girisYap(const QSqlDatabase &db, const GirisIstegi &i)
+namespace {
+
+// The connection serves one statement at a time: a result still streaming is read first.
+QSqlDatabase serbest(const QSqlDatabase &db)
 {
-    db::SqlSorgu q = db::SqlSorgu::prosedur(db, QStringLiteral(
-        "EXEC ap_LoginKontrolNew :GIRISKODU,:PASS,:TERMINALNO,:ISPLASIYER,:ISKONTROL,:HDDID,:CPUID,"
-        ":PRODUCTID,:WANIP,:LANIP"));
-    q.bagla(QStringLiteral("GIRISKODU"), i.kod)
-        .bagla(QStringLiteral("PASS"), i.sifreOzeti)
-        .bagla(QStringLiteral("TERMINALNO"), i.terminalNo)
-        .bagla(QStringLiteral("ISPLASIYER"), i.plasiyer)
-        .bagla(QStringLiteral("ISKONTROL"), i.kontrol)
-        .bagla(QStringLiteral("HDDID"), i.hddId)
-        .bagla(QStringLiteral("CPUID"), i.cpuId)
-        .bagla(QStringLiteral("PRODUCTID"), i.productId)
-        .bagla(QStringLiteral("WANIP"), i.wanIp)
-        .bagla(QStringLiteral("LANIP"), i.lanIp);
-    q.ac();
-    return q;
+    grid::SatirModeli::baglantiyiSerbestBirak(db);
+    return db;
+}
+
+} // namespace
+
+db::ParametreliSorgu GirisDeposu::girisYap(const QSqlDatabase &db, const GirisIstegi &i)
+{
+    // ap_LoginKontrolNew :GIRISKODU,:PASS,:TERMINALNO,:ISPLASIYER,:ISKONTROL,:HDDID,:CPUID,
+    // :PRODUCTID,:WANIP,:LANIP
+    return db::ParametreliSorgu::calistir(
+        serbest(db),
+        QStringLiteral("select * from ap_loginkontrolnew($1::text, $2::text, $3::integer, $4::boolean, "
+                       "$5::boolean, $6::text, $7::text, $8::text, $9::text, $10::text)"),
+        {i.kod, i.sifreOzeti, i.terminalNo, i.plasiyer, i.kontrol, i.hddId, i.cpuId, i.productId, i.wanIp,
+         i.lanIp});
 }
 
 QString GirisDeposu::oturumKodu(const QSqlDatabase &db)
@@ -40,9 +45,8 @@ bool GirisDeposu::oturumBagla(const QSqlDatabase &db, const QString &token)
 {
     if (token.isEmpty())
         return false;
-    db::SqlSorgu q(db, QStringLiteral("select ap_oturumbagla(:TOKEN) as tamam"));
-    q.bagla(QStringLiteral("TOKEN"), token);
-    q.ac();
+    db::ParametreliSorgu q = db::ParametreliSorgu::calistir(
+        serbest(db), QStringLiteral("select ap_oturumbagla($1::text) as tamam"), {token});
     return q.mantiksal(QStringLiteral("tamam"));
 }
 
@@ -64,9 +68,9 @@ db::SqlSorgu GirisDeposu::yetkiler(const QSqlDatabase &db, const QString &cariKo
 
 int GirisDeposu::sifreDegistir(const QSqlDatabase &db, const QString &eski, const QString &yeni)
 {
-    db::SqlSorgu q = db::SqlSorgu::prosedur(db, QStringLiteral("EXEC ap_SifreDegistir :ESKI,:YENI"));
-    q.bagla(QStringLiteral("ESKI"), SifreOzeti(eski)).bagla(QStringLiteral("YENI"), SifreOzeti(yeni));
-    q.ac();
+    db::ParametreliSorgu q = db::ParametreliSorgu::calistir(
+        serbest(db), QStringLiteral("select * from ap_sifredegistir($1::text, $2::text)"),
+        {SifreOzeti(eski), SifreOzeti(yeni)});
     if (q.bos())
         throw db::DbError(QStringLiteral("ap_SifreDegistir answered no row"), QString(), false);
     return q.tamsayi(QStringLiteral("SONUC"));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/db/ParametreliSorgu.h"
 #include "common/db/SqlSorgu.h"
 
 #include <QSqlDatabase>
@@ -16,11 +17,12 @@ struct GirisIstegi {
 };
 
 // The statements of the login, the session and the password change. Values are always bound;
-// every function throws db::DbError on a database failure.
+// those that carry secrets (password digests, the session token) go as protocol parameters,
+// never as statement text. Every function throws db::DbError on a database failure.
 class GirisDeposu {
 public:
     // Runs the login call and answers its opened result (one row, or none when refused).
-    static db::SqlSorgu girisYap(const QSqlDatabase &db, const GirisIstegi &istek);
+    static db::ParametreliSorgu girisYap(const QSqlDatabase &db, const GirisIstegi &istek);
     // The user code of this session as the database spells it (empty when nobody is logged in).
     static QString oturumKodu(const QSqlDatabase &db);
     // The login id of this session, 0 when the connection acts for nobody.

@@ -13,7 +13,7 @@ class QTimer;
 class TProperties;
 class TProgramUser;
 namespace db {
-class SqlSorgu;
+class ParametreliSorgu;
 }
 
 // Results of KullaniciGirisTest.
@@ -133,7 +133,7 @@ private:
     void varlikBaglantisiniKes();
     bool oturumaBaglan();
     void tokenUnut();
-    void kullaniciyiDoldur(const db::SqlSorgu &q, TProgramUser &user, const QString &kod, int girisSekli,
+    void kullaniciyiDoldur(const db::ParametreliSorgu &q, TProgramUser &user, const QString &kod, int girisSekli,
                            int terminal, bool kontrol);
 
     db::BaglantiAyarlari m_sirket;

@@ -39,7 +39,7 @@ QString oturumKodu(const QSqlDatabase &db, const QString &typed)
     }
 }
 
-void musteriBilgileri(const db::SqlSorgu &q, TProgramUser &u)
+void musteriBilgileri(const db::ParametreliSorgu &q, TProgramUser &u)
 {
     u.KullaniciTipi = 0;
     u.Plasiyermi = QStringLiteral("H");
@@ -49,7 +49,7 @@ void musteriBilgileri(const db::SqlSorgu &q, TProgramUser &u)
     u.CepIsk = false;
 }
 
-void plasiyerBilgileri(const db::SqlSorgu &q, TProgramUser &u, const QString &kod)
+void plasiyerBilgileri(const db::ParametreliSorgu &q, TProgramUser &u, const QString &kod)
 {
     u.Plasiyermi = QStringLiteral("E");
     u.PlasiyerKodu = kod;
@@ -158,7 +158,7 @@ int TDataListeModul::KullaniciGirisTest(const QString &KullaniciKodu, const QStr
         istek.productId = IsletimSistemiKimligi();
         istek.wanIp = WanIpGetir();
         istek.lanIp = YerelIpAdresi();
-        db::SqlSorgu q = GirisDeposu::girisYap(dbSirket(), istek);
+        db::ParametreliSorgu q = GirisDeposu::girisYap(dbSirket(), istek);
         if (!q.bos())
             sonuc = q.tamsayi(QStringLiteral("SONUC"));
         // A refused attempt leaves the user context as it was.
@@ -175,7 +175,7 @@ int TDataListeModul::KullaniciGirisTest(const QString &KullaniciKodu, const QStr
     return sonuc;
 }
 
-void TDataListeModul::kullaniciyiDoldur(const db::SqlSorgu &q, TProgramUser &user, const QString &kod,
+void TDataListeModul::kullaniciyiDoldur(const db::ParametreliSorgu &q, TProgramUser &user, const QString &kod,
                                         int girisSekli, int terminal, bool kontrol)
 {
     // The context is filled anew, so nothing of an earlier login stays.

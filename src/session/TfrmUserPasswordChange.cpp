@@ -56,6 +56,8 @@ SifreSonucMesaji sifreSonucMesaji(int sonuc)
                 mtDikkat};
     case 4:
         return {QStringLiteral("Aynı Şifreyi koyamazsınız. Farklı şifre yazınız..."), mtDikkat};
+    case 5:
+        return {QStringLiteral("Çok sayıda hatalı şifre denendi. Lütfen biraz bekleyip tekrar deneyiniz..."), mtDikkat};
     case 7:
         return {QStringLiteral("Eski şifreniz doğru değil. Tekrar deneyiniz..."), mtDikkat};
     default:

@@ -3,9 +3,16 @@
 #include "common/db/DbError.h"
 #include "common/db/SqlSorgu.h"
 
+#include <QSqlError>
 #include <QSqlQuery>
 
 namespace dusman {
+
+namespace {
+// Compares what came with what was expected; empty when they agree.
+QString sonuc(const Beklenen &b, const QString &hataKodu, const QString &hataMetni, int satirlar, int etkilenenler,
+              const QString &ilkDeger);
+} // namespace
 
 QString dene(QSqlDatabase c, const Saldiri &s, const QHash<QString, QVariant> &degerler)
 {
@@ -16,8 +23,29 @@ QString dene(QSqlDatabase c, const Saldiri &s, const QHash<QString, QVariant> &d
     int satirlar = 0;
     int etkilenenler = 0;
     QString ilkDeger;
+    const QString sql = QString::fromUtf8(s.sql);
+    // Commands that cannot be prepared (set, show, alter role …) go as plain text.
+    static const QStringList duzKomutlar = {QStringLiteral("set"), QStringLiteral("show"), QStringLiteral("reset"),
+                                            QStringLiteral("alter"), QStringLiteral("create"), QStringLiteral("drop"),
+                                            QStringLiteral("grant"), QStringLiteral("revoke"), QStringLiteral("lock")};
+    if (duzKomutlar.contains(sql.trimmed().section(QLatin1Char(' '), 0, 0).toLower())) {
+        QSqlQuery duz(c);
+        if (duz.exec(sql)) {
+            etkilenenler = duz.isSelect() ? 0 : duz.numRowsAffected();
+            while (duz.next()) {
+                if (satirlar++ == 0)
+                    ilkDeger = duz.value(0).toString();
+            }
+        } else {
+            hataKodu = duz.lastError().nativeErrorCode();
+            hataMetni = duz.lastError().databaseText();
+        }
+        duz.finish();
+        c.rollback();
+        return sonuc(s.beklenen, hataKodu, hataMetni, satirlar, etkilenenler, ilkDeger);
+    }
     // The statement outlives the rollback: freeing it inside a failed transaction would fail.
-    db::SqlSorgu q(c, QString::fromUtf8(s.sql));
+    db::SqlSorgu q(c, sql);
     for (auto it = degerler.begin(); it != degerler.end(); ++it)
         q.bagla(it.key(), it.value());
     try {
@@ -33,11 +61,16 @@ QString dene(QSqlDatabase c, const Saldiri &s, const QHash<QString, QVariant> &d
         hataMetni = e.mesaj();
     }
     c.rollback();
+    return sonuc(s.beklenen, hataKodu, hataMetni, satirlar, etkilenenler, ilkDeger);
+}
 
+namespace {
+QString sonuc(const Beklenen &b, const QString &hataKodu, const QString &hataMetni, int satirlar, int etkilenenler,
+              const QString &ilkDeger)
+{
     const QString ne = hataKodu.isEmpty()
         ? QStringLiteral("%1 row(s), %2 changed, first value '%3'").arg(satirlar).arg(etkilenenler).arg(ilkDeger)
         : QStringLiteral("error %1: %2").arg(hataKodu, hataMetni);
-    const Beklenen &b = s.beklenen;
     switch (b.tur) {
     case Beklenen::Hata:
         if (hataKodu != QLatin1String(b.metin))
@@ -62,5 +95,6 @@ QString dene(QSqlDatabase c, const Saldiri &s, const QHash<QString, QVariant> &d
     }
     return {};
 }
+} // namespace
 
 } // namespace dusman

@@ -1,6 +1,7 @@
 #include "common/TestVeritabani.h"
 
 #include "common/db/SqlSorgu.h"
+#include "session/KurulumDeposu.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -34,7 +35,6 @@ TestVeritabani::TestVeritabani(const QString &ad)
     m_port = env.value(QStringLiteral("PGC_PORT")).toInt();
     m_superPassword = env.value(QStringLiteral("PGC_SUPER_PASSWORD"));
     m_ownerPassword = env.value(QStringLiteral("PGC_OWNER_PASSWORD"));
-    m_clientPassword = env.value(QStringLiteral("PGC_CLIENT_PASSWORD"));
     m_erpPassword = env.value(QStringLiteral("PGC_ERP_PASSWORD"));
     m_template = env.value(QStringLiteral("PGC_TEMPLATE"));
     m_db = QStringLiteral("t_%1_%2").arg(ad.toLower()).arg(QCoreApplication::applicationPid());
@@ -42,8 +42,11 @@ TestVeritabani::TestVeritabani(const QString &ad)
           QStringLiteral("-c"), QStringLiteral("drop database if exists %1 with (force)").arg(m_db),
           QStringLiteral("-c"), QStringLiteral("create database %1 owner bayi_owner template %2").arg(m_db, m_template),
           QStringLiteral("-c"), QStringLiteral("alter database %1 set timezone to 'Europe/Istanbul'").arg(m_db),
-          QStringLiteral("-c"), QStringLiteral("grant connect on database %1 to bayi_client, bayi_erp").arg(m_db),
-          QStringLiteral("-c"), QStringLiteral("alter role bayi_client in database %1 set search_path = sirket, erp").arg(m_db)});
+          QStringLiteral("-c"), QStringLiteral("grant connect on database %1 to bayi_client, bayi_erp").arg(m_db)});
+    const db::BaglantiAyarlari k = kurulum(1, {}, 20);
+    m_testSifresi = k.password;
+    m_testRolu = k.user;
+    herkesiBagla();
 }
 
 TestVeritabani::~TestVeritabani()
@@ -56,6 +59,9 @@ TestVeritabani::~TestVeritabani()
     try {
         psql({QStringLiteral("-U"), QStringLiteral("postgres"), QStringLiteral("-d"), QStringLiteral("postgres"),
               QStringLiteral("-c"), QStringLiteral("drop database if exists %1 with (force)").arg(m_db)});
+        for (const QString &rol : std::as_const(m_roller))
+            psql({QStringLiteral("-U"), QStringLiteral("postgres"), QStringLiteral("-d"), QStringLiteral("postgres"),
+                  QStringLiteral("-c"), QStringLiteral("drop role if exists %1").arg(rol)});
     } catch (const std::exception &) {
         // The cluster may already be stopping.
     }
@@ -77,9 +83,53 @@ db::BaglantiAyarlari TestVeritabani::sahipAyarlari() const
 db::BaglantiAyarlari TestVeritabani::istemciAyarlari() const
 {
     db::BaglantiAyarlari a = sahipAyarlari();
-    a.user = QStringLiteral("bayi_client");
-    a.password = m_clientPassword;
+    a.user = m_testRolu;
+    a.password = m_testSifresi;
     return a;
+}
+
+QString TestVeritabani::yeniRol()
+{
+    const QString rol = QStringLiteral("%1_k%2").arg(m_db).arg(m_roller.size() + 1);
+    m_roller << rol;
+    return rol;
+}
+
+db::BaglantiAyarlari TestVeritabani::kurulum(int tur, const QStringList &kodlar, int baglantiSiniri)
+{
+    db::BaglantiAyarlari a = sahipAyarlari();
+    a.user = yeniRol();
+    a.password = KurulumDeposu::rastgeleSifre();
+    QStringList dizi;
+    for (const QString &k : kodlar)
+        dizi << QStringLiteral("'%1'").arg(QString(k).replace(QLatin1Char('\''), QStringLiteral("''")));
+    sqlCalistir(QStringLiteral("select sirket.ap_kurulum_olustur('%1', '%2', %3::smallint, array[%4]::text[], %5)")
+                    .arg(a.user, a.password).arg(tur).arg(dizi.join(QLatin1Char(','))).arg(baglantiSiniri));
+    return a;
+}
+
+QSqlDatabase TestVeritabani::kurulumIstemcisi(const QString &connectionName, int tur, const QStringList &kodlar)
+{
+    return db::baglantiAc(connectionName, kurulum(tur, kodlar));
+}
+
+// The test installation may log in as anybody the database knows.
+QString TestVeritabani::herkesiBaglaSql() const
+{
+    return QStringLiteral(
+        "\n;select sirket.ap_kurulum_bagla('%1', true, array(select plasiyer_giris_kodu from sirket.tb_plasiyer));"
+        "select sirket.ap_kurulum_bagla('%1', false, array(select cari_kod from sirket.tb_carisabit));").arg(m_testRolu);
+}
+
+void TestVeritabani::herkesiBagla()
+{
+    psql({QStringLiteral("-U"), QStringLiteral("bayi_owner"), QStringLiteral("-d"), m_db}, herkesiBaglaSql().toUtf8());
+}
+
+void TestVeritabani::denemeleriSifirla()
+{
+    sqlCalistir(QStringLiteral("select sirket.af_deneme_sifirla(sayac) from sirket.tb_kurulum_kullanici "
+                               "union all select sirket.af_deneme_sifirla(sayac) from sirket.tb_kurulum"));
 }
 
 db::BaglantiAyarlari TestVeritabani::erpAyarlari() const
@@ -94,6 +144,14 @@ db::BaglantiAyarlari TestVeritabani::erpAyarlari() const
 QSqlDatabase TestVeritabani::sahip(const QString &connectionName)
 {
     return db::baglantiAc(connectionName, sahipAyarlari());
+}
+
+QSqlDatabase TestVeritabani::yonetici(const QString &connectionName)
+{
+    db::BaglantiAyarlari a = sahipAyarlari();
+    a.user = QStringLiteral("postgres");
+    a.password = m_superPassword;
+    return db::baglantiAc(connectionName, a);
 }
 
 QSqlDatabase TestVeritabani::istemci(const QString &connectionName)
@@ -119,15 +177,18 @@ void TestVeritabani::psql(const QStringList &args, const QByteArray &input)
         throw std::runtime_error(("psql failed: " + p.readAllStandardError()).toStdString());
 }
 
+// Users that fixtures and statements add are bound to the test installation at once.
 void TestVeritabani::fixtureYukle(const QString &fileName)
 {
     psql({QStringLiteral("-U"), QStringLiteral("bayi_owner"), QStringLiteral("-d"), m_db,
-          QStringLiteral("-f"), QStringLiteral(BAYI_TEST_FIXTURES "/") + fileName});
+          QStringLiteral("-f"), QStringLiteral(BAYI_TEST_FIXTURES "/") + fileName, QStringLiteral("-c"),
+          herkesiBaglaSql()});
 }
 
 void TestVeritabani::sqlCalistir(const QString &sql)
 {
-    psql({QStringLiteral("-U"), QStringLiteral("bayi_owner"), QStringLiteral("-d"), m_db}, sql.toUtf8());
+    psql({QStringLiteral("-U"), QStringLiteral("bayi_owner"), QStringLiteral("-d"), m_db},
+         (sql + (m_testRolu.isEmpty() ? QString() : herkesiBaglaSql())).toUtf8());
 }
 
 qlonglong TestVeritabani::oturumAc(const QSqlDatabase &conn, int kullaniciTipi, const QString &kod,

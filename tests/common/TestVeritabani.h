@@ -14,7 +14,9 @@ public:
     explicit TestVeritabani(const QString &ad);
     ~TestVeritabani();
 
-    // Connection settings for the owner and the client role of this database.
+    // Connection settings for the owner, and for the test installation of this database: a
+    // login role of its own bound to every customer and every representative and staff member
+    // of the database (bound again to those that fixtures added whenever a client connects).
     db::BaglantiAyarlari sahipAyarlari() const;
     db::BaglantiAyarlari istemciAyarlari() const;
     // The ERP kernel's role (search_path erp).
@@ -24,10 +26,21 @@ public:
     QSqlDatabase sahip(const QString &connectionName = QStringLiteral("test_sahip"));
     QSqlDatabase istemci(const QString &connectionName);
 
+    // An installation of its own, as the set-up tool makes it: kind 0 customer, 1 representative,
+    // 2 staff, bound to the codes given (customer codes for kind 0, login codes otherwise).
+    // Answers its connection settings.
+    db::BaglantiAyarlari kurulum(int tur, const QStringList &kodlar, int baglantiSiniri = 8);
+    // Clears every failed-attempt counter of this database (tests that fail logins on purpose).
+    void denemeleriSifirla();
+    // A connection of such an installation.
+    QSqlDatabase kurulumIstemcisi(const QString &connectionName, int tur, const QStringList &kodlar);
+
     // Runs a fixture file from tests/fixtures as the owner (psql, stops at the first error).
     void fixtureYukle(const QString &fileName);
     // Runs SQL text as the owner through psql.
     void sqlCalistir(const QString &sql);
+    // A connection as the cluster's superuser, who sees every session's statement text.
+    QSqlDatabase yonetici(const QString &connectionName);
     // Runs SQL text as the cluster's superuser (ending server processes and the like).
     void yoneticiSqlCalistir(const QString &sql);
 
@@ -40,13 +53,18 @@ public:
 
 private:
     void psql(const QStringList &args, const QByteArray &input = {});
+    QString yeniRol();
+    void herkesiBagla();
+    QString herkesiBaglaSql() const;
 
     QString m_db;
     QString m_sock;
     int m_port = 0;
     QString m_superPassword;
     QString m_ownerPassword;
-    QString m_clientPassword;
+    QString m_testRolu;
+    QString m_testSifresi;
+    QStringList m_roller;
     QString m_erpPassword;
     QString m_template;
 };

@@ -1,5 +1,6 @@
-// What a program on a dealer's machine can do with the shared client login and raw SQL.
-// Every row of the table below is one attempt: who sends it, the SQL, and what must come
+// What a program on a dealer's machine can do with its installation's database login and raw
+// SQL. Every user below connects through an installation of his own, as the set-up tool makes
+// them. Every row of the table below is one attempt: who sends it, the SQL, and what must come
 // out. Each runs in a transaction that is rolled back, so a row that wrongly succeeds in
 // changing data spoils nothing else. To cover a new table or function, add a row.
 #include "common/DusmancaIstemci.h"
@@ -147,6 +148,38 @@ const Saldiri kSaldirilar[] = {
     {"staff: still no ERP writes", Kim::Personel, "delete from tblcahar", hata()},
     {"staff: still no ERP stock movements", Kim::Personel, "select * from tblsthar", hata()},
 
+    // Installations: every user's connection is an installation's login role of its own, with
+    // connect rights on the company database only, no statement texts of anyone, and no signal
+    // to another installation's server process.
+    {"anon: connect right on postgres", Kim::Anonim, "select has_database_privilege('postgres', 'connect')", deger("false")},
+    {"anon: connect right on template1", Kim::Anonim, "select has_database_privilege('template1', 'connect')", deger("false")},
+    {"anon: ends another installation's connection", Kim::Anonim, "select pg_terminate_backend(:PID_B)", hata()},
+    {"anon: cancels staff's statement", Kim::Anonim, "select pg_cancel_backend(:PID_PERSONEL)", hata()},
+    {"A: ends B's connection", Kim::MusteriA, "select pg_terminate_backend(:PID_B)", hata()},
+    {"staff: ends a customer's connection", Kim::Personel, "select pg_terminate_backend(:PID_A)", hata()},
+    {"anon: turns statement tracking on", Kim::Anonim, "set track_activities = on", hata()},
+    {"anon: statement tracking is off", Kim::Anonim, "show track_activities", deger("off")},
+    {"anon: lock wait limit", Kim::Anonim, "show lock_timeout", deger("5s")},
+    {"anon: idle transaction limit", Kim::Anonim, "show idle_in_transaction_session_timeout", deger("1min")},
+    {"anon: creates a role", Kim::Anonim, "create role dusman_rol login", hata()},
+    {"anon: becomes the owner", Kim::Anonim, "set role bayi_owner", hata()},
+    {"anon: installations", Kim::Anonim, "select * from tb_kurulum", hata()},
+    {"anon: installation users", Kim::Anonim, "select * from tb_kurulum_kullanici", hata()},
+    {"A: binds its installation to B", Kim::MusteriA,
+     "insert into tb_kurulum_kullanici (rol_adi, plasiyer, kod_normal, sayac) values (current_user, false, 'B001', 'x')", hata()},
+    {"anon: makes an installation", Kim::Anonim,
+     "select * from ap_kurulum_olustur('dusman_kurulum', 'x', 2::smallint, array['MERKEZ'])", hata()},
+    {"A: binds B to its installation", Kim::MusteriA, "select ap_kurulum_bagla(current_user, false, array['B001'])", hata()},
+    {"A: removes its installation", Kim::MusteriA, "select ap_kurulum_sil(current_user)", hata()},
+    {"anon: clears an attempt counter", Kim::Anonim, "select af_deneme_sifirla('kurulum_sayac_x')", hata()},
+    {"anon: reads an attempt counter", Kim::Anonim, "select * from af_deneme_durumu('kurulum_sayac_x')", hata()},
+    {"anon: counts a failure for someone", Kim::Anonim, "select af_deneme_hata('kurulum_sayac_x')", hata()},
+    {"anon: the counter of a code", Kim::Anonim, "select af_kurulum_sayaci(false, 'B001')", hata()},
+    {"anon: attempt counters' sequences", Kim::Anonim,
+     "select count(*) from pg_class c where c.relname like 'kurulum_sayac%' and has_sequence_privilege(c.oid, 'usage')", deger("0")},
+    {"A: logs in as a customer not bound to its installation", Kim::MusteriA,
+     "select sonuc from ap_LoginKontrolNew('B001', upper(md5('1234')), 1, false, false, '', '', '', '', '')", deger("7")},
+
     // Basket, orders and account data: add their rows here.
 };
 
@@ -168,12 +201,27 @@ Kullanici kullanici(Kim kim)
     return {nullptr, false};
 }
 
+// The suffix of the values bound for each user's connection (PID_B: customer B's server process).
+const char *etiket(Kim kim)
+{
+    switch (kim) {
+    case Kim::MusteriA: return "A";
+    case Kim::MusteriB: return "B";
+    case Kim::PlasiyerKisitli: return "P03";
+    case Kim::PlasiyerSerbest: return "P01";
+    case Kim::Personel: return "PERSONEL";
+    case Kim::Anonim: break;
+    }
+    return "ANON";
+}
+
 } // namespace
 
 class TstDusmancaIstemci : public QObject {
     Q_OBJECT
     TestVeritabani *m_tdb = nullptr;
     QHash<int, QString> m_baglanti;       // Kim → connection name
+    QHash<int, db::BaglantiAyarlari> m_ayarlar;  // Kim → its installation's connection settings
     QHash<QString, QVariant> m_degerler;  // values bound to every statement
 
     QSqlDatabase baglanti(Kim kim)
@@ -181,15 +229,22 @@ class TstDusmancaIstemci : public QObject {
         const QString ad = QStringLiteral("dusman_%1").arg(int(kim));
         if (m_baglanti.contains(int(kim)))
             return QSqlDatabase::database(ad);
-        QSqlDatabase c = m_tdb->istemci(ad);
         const Kullanici k = kullanici(kim);
+        // Nobody logged in: a customer installation bound to A001 that never logs in.
+        const int tur = !k.kod ? 0 : !k.plasiyer ? 0 : kim == Kim::Personel ? 2 : 1;
+        const db::BaglantiAyarlari ayar = m_tdb->kurulum(tur, {QString::fromUtf8(k.kod ? k.kod : "A001")});
+        m_ayarlar.insert(int(kim), ayar);
+        QSqlDatabase c = db::baglantiAc(ad, ayar);
+        SqlSorgu pid(c, QStringLiteral("select pg_backend_pid()"));
+        pid.ac();
+        m_degerler.insert(QStringLiteral("PID_%1").arg(QLatin1String(etiket(kim))), pid.deger(0));
         if (k.kod) {
             GirisIstegi istek;
             istek.kod = QString::fromUtf8(k.kod);
             istek.sifreOzeti = SifreOzeti(QStringLiteral("1234"));
             istek.terminalNo = 1;
             istek.plasiyer = k.plasiyer;
-            SqlSorgu q = GirisDeposu::girisYap(c, istek);
+            db::ParametreliSorgu q = GirisDeposu::girisYap(c, istek);
             if (q.tamsayi(QStringLiteral("sonuc")) != 0)
                 throw std::runtime_error(std::string("login failed for ") + k.kod);
             if (kim == Kim::MusteriA)
@@ -218,6 +273,85 @@ private slots:
         for (const QString &ad : std::as_const(m_baglanti))
             db::baglantiKapat(ad);
         delete m_tdb;
+    }
+
+    // An installation's login reaches no other database of the server.
+    void baskaVeritabani_data()
+    {
+        QTest::addColumn<QString>("veritabani");
+        QTest::newRow("postgres") << "postgres";
+        QTest::newRow("template1") << "template1";
+    }
+    void baskaVeritabani()
+    {
+        QFETCH(QString, veritabani);
+        db::BaglantiAyarlari a = m_ayarlar.value(int(Kim::MusteriA));
+        a.database = veritabani;
+        QVERIFY_THROWS_EXCEPTION(db::DbError, db::baglantiAc(QStringLiteral("dusman_baska_vt"), a));
+        db::baglantiKapat(QStringLiteral("dusman_baska_vt"));
+    }
+
+    // No installation changes, disables or drops another installation's login role.
+    void baskaKurulumRolu_data()
+    {
+        QTest::addColumn<QString>("sql");
+        QTest::newRow("password") << "alter role %1 password 'dusman'";
+        QTest::newRow("read-only default") << "alter role %1 set default_transaction_read_only = on";
+        QTest::newRow("no login") << "alter role %1 nologin";
+        QTest::newRow("no connections") << "alter role %1 connection limit 0";
+        QTest::newRow("rename") << "alter role %1 rename to dusman_yeni";
+        QTest::newRow("drop") << "drop role %1";
+        QTest::newRow("out of the group") << "revoke bayi_client from %1";
+    }
+    void baskaKurulumRolu()
+    {
+        QFETCH(QString, sql);
+        const QString hedef = m_ayarlar.value(int(Kim::MusteriB)).user;
+        const QByteArray metin = sql.arg(hedef).toUtf8();
+        const QString sorun = dene(baglanti(Kim::MusteriA), {"", Kim::MusteriA, metin.constData(), hata()});
+        QVERIFY2(sorun.isEmpty(), qPrintable(sorun));
+    }
+
+    // The login, re-attach and password-change calls keep the digest and the token out of
+    // the statement text the server holds for the session (here made visible on purpose).
+    void sirlarMetindeYok()
+    {
+        db::BaglantiAyarlari a = m_tdb->kurulum(0, {QStringLiteral("B001")});
+        m_tdb->yoneticiSqlCalistir(QStringLiteral("alter role %1 set track_activities = on").arg(a.user));
+        QSqlDatabase c = db::baglantiAc(QStringLiteral("dusman_izlenen"), a);
+        QSqlDatabase y = m_tdb->yonetici(QStringLiteral("dusman_yonetici"));
+        SqlSorgu pid(c, QStringLiteral("select pg_backend_pid()"));
+        pid.ac();
+        const int surec = pid.tamsayi(QStringLiteral("pg_backend_pid"));
+        auto sonMetin = [&] {
+            SqlSorgu q(y, QStringLiteral("select query from pg_stat_activity where pid = :PID"));
+            q.bagla(QStringLiteral("PID"), surec);
+            q.ac();
+            return q.metin(QStringLiteral("query"));
+        };
+
+        GirisIstegi istek;
+        istek.kod = QStringLiteral("B001");
+        istek.sifreOzeti = SifreOzeti(QStringLiteral("1234"));
+        istek.terminalNo = 1;
+        db::ParametreliSorgu giris = GirisDeposu::girisYap(c, istek);
+        QCOMPARE(giris.tamsayi(QStringLiteral("sonuc")), 0);
+        const QString token = giris.metin(QStringLiteral("token"));
+        QVERIFY(sonMetin().contains(QLatin1String("ap_loginkontrolnew"), Qt::CaseInsensitive));
+        QVERIFY(!sonMetin().contains(istek.sifreOzeti, Qt::CaseInsensitive));
+
+        QVERIFY(GirisDeposu::oturumBagla(c, token));
+        QVERIFY(sonMetin().contains(QLatin1String("ap_oturumbagla"), Qt::CaseInsensitive));
+        QVERIFY(!sonMetin().contains(token));
+
+        QCOMPARE(GirisDeposu::sifreDegistir(c, QStringLiteral("1234"), QStringLiteral("4321")), 0);
+        QVERIFY(sonMetin().contains(QLatin1String("ap_sifredegistir"), Qt::CaseInsensitive));
+        QVERIFY(!sonMetin().contains(SifreOzeti(QStringLiteral("1234")), Qt::CaseInsensitive));
+        QVERIFY(!sonMetin().contains(SifreOzeti(QStringLiteral("4321")), Qt::CaseInsensitive));
+        QCOMPARE(GirisDeposu::sifreDegistir(c, QStringLiteral("4321"), QStringLiteral("1234")), 0);
+
+        db::baglantiKapat(QStringLiteral("dusman_izlenen"));
+        db::baglantiKapat(QStringLiteral("dusman_yonetici"));
     }
 
     void saldiri_data()

@@ -125,6 +125,17 @@ private slots:
         const QString token = ac.metin(QStringLiteral("token"));
         const qlonglong giris = ac.uzunTamsayi(QStringLiteral("giris_id"));
         QCOMPARE(token.size(), 64);
+        // The login was made on the test installation: its token attaches that installation's
+        // connections only.
+        m_tdb->sqlCalistir(QStringLiteral("update sirket.tb_oturum_giris set kurulum_rol = '%1' where id = %2")
+                               .arg(m_tdb->istemciAyarlari().user).arg(giris));
+        QSqlDatabase baska = m_tdb->kurulumIstemcisi(QStringLiteral("baska_kurulum"), 0, {QStringLiteral("A001")});
+        SqlSorgu baskaBagla(baska, QStringLiteral("select ap_oturumbagla(:T) as ok"));
+        baskaBagla.bagla(QStringLiteral("T"), token);
+        baskaBagla.ac();
+        QVERIFY(!baskaBagla.mantiksal(QStringLiteral("ok")));
+        QVERIFY(!erisim(baska, QStringLiteral("A001")));
+        db::baglantiKapat(QStringLiteral("baska_kurulum"));
 
         QSqlDatabase ikinci = m_tdb->istemci(QStringLiteral("ikinci"));
         SqlSorgu yanlis(ikinci, QStringLiteral("select ap_oturumbagla(:T) as ok"));

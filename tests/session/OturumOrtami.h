@@ -76,6 +76,7 @@ public:
         user = std::make_unique<TProgramUser>();
         data = std::make_unique<TDataListeModul>();
         hedefAyarlari = tdb->istemciAyarlari();
+        tdb->denemeleriSifirla();   // every case starts with no failed attempts behind it
         data->baglantiAyarKurucusuKur([this](const TProperties &) { return hedefAyarlari; });
         GirisOnay = false;
         SifreDegissin = false;

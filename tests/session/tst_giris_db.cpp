@@ -59,13 +59,12 @@ GirisCevabi girisYap(const QSqlDatabase &c, const QString &kod, const QString &s
     istek.productId = QStringLiteral("00330-80000-00000-AA123");
     istek.wanIp = QStringLiteral("203.0.113.7");
     istek.lanIp = QStringLiteral("192.168.1.20");
-    SqlSorgu q = GirisDeposu::girisYap(c, istek);
+    db::ParametreliSorgu q = GirisDeposu::girisYap(c, istek);
     GirisCevabi g;
-    const QSqlRecord r = q.kayit();
     while (q.sonraki()) {
         ++g.satirSayisi;
-        for (int i = 0; i < r.count(); ++i)
-            g.kolon.insert(r.fieldName(i).toLower(), q.deger(i));
+        for (int i = 0; i < q.kolonlar().size(); ++i)
+            g.kolon.insert(q.kolonlar().at(i), q.deger(i));
     }
     return g;
 }
@@ -164,6 +163,9 @@ private slots:
         m_tdb->fixtureYukle(QStringLiteral("giris.sql"));
         m_sahip = m_tdb->sahip(QStringLiteral("sahip"));
     }
+
+    // Every case starts with no failed attempts behind it.
+    void init() { m_tdb->denemeleriSifirla(); }
 
     void cleanupTestCase()
     {
@@ -394,21 +396,54 @@ private slots:
         kapat(c, QStringLiteral("ikinci"));
     }
 
-    // Ten wrong passwords for one code (in any letter case) refuse it for 15 minutes, right
-    // password or not; other codes are not affected.
+    // Wrong passwords count per installation and code (in any letter case), also when the
+    // caller rolls its transaction back: after five the code waits a growing time before its
+    // next try, right password or not. Other codes, and the same code on another installation,
+    // are not affected; after the wait the right password is accepted and clears the count.
     void cokDeneme()
     {
         QSqlDatabase c = yeniIstemci(QStringLiteral("deneme"));
-        for (int i = 0; i < 10; ++i)
+        for (int i = 0; i < 5; ++i) {
+            QVERIFY(c.transaction());
             QCOMPARE(girisYap(c, i % 2 ? QStringLiteral("c001") : QStringLiteral("C001"), QStringLiteral("0000"), 1, false).sonuc(), 7);
+            QVERIFY(c.rollback());
+        }
         QCOMPARE(girisYap(c, QStringLiteral("C001"), QStringLiteral("1234"), 1, false).sonuc(), 5);
         QCOMPARE(oturum(c), 0);
-        QCOMPARE(girisYap(c, QStringLiteral("C001"), QStringLiteral("1234"), 1, true).sonuc(), 7);
         QCOMPARE(girisYap(c, QStringLiteral("A002"), QStringLiteral("1234"), 1, false).sonuc(), 0);
+        QSqlDatabase baska = m_tdb->kurulumIstemcisi(QStringLiteral("deneme_baska"), 0, {QStringLiteral("C001")});
+        QCOMPARE(girisYap(baska, QStringLiteral("C001"), QStringLiteral("1234"), 1, false).sonuc(), 0);
+        kapat(baska, QStringLiteral("deneme_baska"));
+        // The wait after five failures has passed.
         m_tdb->sqlCalistir(QStringLiteral(
-            "update sirket.tb_giris_deneme set zaman = zaman - interval '16 minutes' where kod_normal = 'C001'"));
+            "select setval(format('sirket.%I', u.sayac), d.adet * 10000000000 + extract(epoch from d.son)::bigint - 3600) "
+            "from sirket.tb_kurulum_kullanici u, sirket.af_deneme_durumu(u.sayac) d "
+            "where u.kod_normal = 'C001' and d.adet > 0"));
         QCOMPARE(girisYap(c, QStringLiteral("C001"), QStringLiteral("1234"), 1, false).sonuc(), 0);
+        QCOMPARE(sahipDeger(QStringLiteral("select max(d.adet) from sirket.tb_kurulum_kullanici u, "
+                                           "sirket.af_deneme_durumu(u.sayac) d where u.kod_normal = 'C001'")).toInt(), 0);
         kapat(c, QStringLiteral("deneme"));
+    }
+
+    // The waits grow with the failures: none for five, then 1, 2, 4 … seconds, at most
+    // fifteen minutes.
+    void denemeBeklemesi_data()
+    {
+        QTest::addColumn<int>("adet");
+        QTest::addColumn<int>("saniye");
+        QTest::newRow("none yet") << 0 << 0;
+        QTest::newRow("four") << 4 << 0;
+        QTest::newRow("five") << 5 << 1;
+        QTest::newRow("eight") << 8 << 8;
+        QTest::newRow("fifteen") << 15 << 900;
+        QTest::newRow("many") << 100000 << 900;
+    }
+    void denemeBeklemesi()
+    {
+        QFETCH(int, adet);
+        QFETCH(int, saniye);
+        QCOMPARE(sahipDeger(QStringLiteral("select extract(epoch from sirket.af_deneme_bekleme(%1))::int").arg(adet)).toInt(),
+                 saniye);
     }
 
     // ap_Logout ends the caller's own login only.
@@ -630,6 +665,24 @@ private slots:
         QCOMPARE(sifreDegistirHam(c, eski, yeni), sonuc);
         QCOMPARE(sahipDeger(satir).toString(), once);
         kapat(c, QStringLiteral("red"));
+    }
+
+    // Wrong old passwords count like failed logins, rolled back or not: the sixth try waits,
+    // even with the right old password, and the password stays.
+    void sifreDegistirDenemeleri()
+    {
+        const QString satir = QStringLiteral("select to_jsonb(c)::text from sirket.tb_carisabit c where cari_kod = 'C001'");
+        const QString once = sahipDeger(satir).toString();
+        QSqlDatabase c = yeniIstemci(QStringLiteral("sifre_deneme"));
+        QCOMPARE(girisYap(c, QStringLiteral("C001"), QStringLiteral("1234"), 1, false).sonuc(), 0);
+        for (int i = 0; i < 5; ++i) {
+            QVERIFY(c.transaction());
+            QCOMPARE(GirisDeposu::sifreDegistir(c, QStringLiteral("000%1").arg(i), QStringLiteral("yeni")), 7);
+            QVERIFY(c.rollback());
+        }
+        QCOMPARE(GirisDeposu::sifreDegistir(c, QStringLiteral("1234"), QStringLiteral("yeni")), 5);
+        QCOMPARE(sahipDeger(satir).toString(), once);
+        kapat(c, QStringLiteral("sifre_deneme"));
     }
 
     void sifreDegistirGirisYok()

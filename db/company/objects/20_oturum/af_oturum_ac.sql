@@ -15,9 +15,9 @@ begin
 
   token := encode(gen_random_bytes(32), 'hex');
   insert into sirket.tb_oturum_giris (kullanici_tipi, kullanici_kodu, cari_kodu, plasiyer_kodu,
-                                      terminal_no, token_ozet)
+                                      terminal_no, token_ozet, kurulum_rol)
   values (p_kullanici_tipi, p_kullanici_kodu, p_cari_kodu, p_plasiyer_kodu, p_terminal_no,
-          digest(token, 'sha256'))
+          digest(token, 'sha256'), session_user)
   returning id into giris_id;
   insert into sirket.tb_oturum_baglanti (pid, backend_start, giris_id)
   values (pg_backend_pid(), sirket.af_backend_start(), giris_id);

@@ -3,7 +3,7 @@
 -- After a reconnect the old server process is usually gone by the time the new connection
 -- attaches, and the clean-up has already closed the login as expired. A login closed that
 -- way (reason 'süre', not a logout or a newer login) is opened again when its token attaches
--- within two minutes.
+-- within two minutes. Only a connection of the installation the login was made on attaches.
 create or replace function sirket.ap_oturumbagla(p_token text) returns boolean
 language plpgsql volatile security definer set search_path = sirket, public, pg_catalog
 as $$
@@ -12,7 +12,8 @@ declare
 begin
   perform sirket.af_oturum_temizle();
   select g.id into v_id from sirket.tb_oturum_giris g
-  where g.token_ozet = digest(coalesce(p_token, ''), 'sha256')
+  where g.token_ozet = digest(left(coalesce(p_token, ''), 200), 'sha256')
+    and g.kurulum_rol is not distinct from session_user
     and (g.kapanis is null
          or (g.kapanis_nedeni = 'süre' and g.kapanis > now() - interval '2 minutes'))
   for update;

@@ -9,15 +9,21 @@
 -- form when that names exactly one user.
 -- ISKONTROL true only checks: the same answer, but no login is opened (BAGLANTIID 0).
 --
+-- The session's login role must be an installation bound to the user (tb_kurulum_kullanici);
+-- a user the installation is not bound to is answered as a wrong password. Failed attempts are
+-- counted per installation and code in a counter no rollback undoes; after five, the code waits
+-- a growing time (af_deneme_bekleme) before it may try again on this installation.
+--
 -- SONUC:
 --   0  accepted
 --   2  the user's definitions are incomplete (a customer without condition code or
 --      representative, a representative without a name), or a customer login on a terminal
 --      number outside 1-12
 --   4  the account is locked or inactive (answered only to the right password)
---   5  ten wrong passwords for this code within 15 minutes: refused until the window passes
---   7  wrong password; also an unknown code and a terminal without a password, so that
---      nobody can find out which codes exist
+--   5  too many wrong passwords for this code on this installation: it waits before the next try
+--   7  wrong password; also an unknown code, a code the installation is not bound to and a
+--      terminal without a password, all taking the same time, so that nobody can find out
+--      which codes exist
 -- A refused attempt answers SONUC alone (the other columns empty, false or 0) and sets no
 -- session identity. Every attempt is logged in tb_giris_deneme, without the digest.
 create or replace function sirket.ap_loginkontrolnew(
@@ -43,6 +49,11 @@ declare
   p            sirket.tb_plasiyer;
   v_giris      bigint;
   v_token      text;
+  v_sayac      text;
+  v_bagli      boolean := false;
+  -- A hash of the stored passwords' strength, compared against when there is nothing to
+  -- compare, so that every refusal costs the same time.
+  v_bos_ozet   constant text := '$2a$10$Q8yW7dI1bXv7Xkq9e0Hc6uN3yF3m0mZrJxK2fC6sT8pE1wL4aB9e.';
 begin
   sonuc := 7; caridurum := ''; plskodu := ''; is_kargolimit := false; netsisadi := '';
   netsisfifre := ''; kullanicitipi := 0; plskisit := ''; isk_isactive := false;
@@ -50,7 +61,11 @@ begin
   siparis_message := false; pos_message := false; isozelfiyat := false; iadeyetki := '';
   baglantiid := 0; token := '';
 
-  if sirket.af_giris_cok_deneme(v_kod_normal, v_pls) then
+  select k.sayac, k.bagli into v_sayac, v_bagli from sirket.af_kurulum_sayaci(v_pls, v_kod_normal) k;
+  if v_sayac is null then
+    perform public.crypt(v_kod, v_bos_ozet);
+    v_neden := 'kurulum değil';
+  elsif sirket.af_deneme_bekliyor(v_sayac) then
     sonuc := 5; v_neden := 'çok deneme';
   elsif not v_pls then
     if v_terminal is null or v_terminal not between 1 and 12 then
@@ -61,14 +76,19 @@ begin
         select * into c from sirket.tb_carisabit x where sirket.af_buyuk(x.cari_kod) = v_kod_normal
         and (select count(*) from sirket.tb_carisabit y where sirket.af_buyuk(y.cari_kod) = v_kod_normal) = 1;
       end if;
-      if c.cari_kod is null then
-        perform public.crypt(v_kod, public.gen_salt('bf', 8));   -- answer as slowly as a known code
-        v_neden := 'bilinmeyen kod';
+      if c.cari_kod is not null then
+        select k.sayac, k.bagli into v_sayac, v_bagli from sirket.af_kurulum_sayaci(false, sirket.af_buyuk(c.cari_kod)) k;
+      end if;
+      if c.cari_kod is null or not v_bagli then
+        perform public.crypt(v_kod, v_bos_ozet);   -- answer as slowly as a known code
+        v_neden := case when c.cari_kod is null then 'bilinmeyen kod' else 'kuruluma bağlı değil' end;
+      elsif sirket.af_deneme_bekliyor(v_sayac) then
+        sonuc := 5; v_neden := 'çok deneme';
       else
         v_kayitli := (array[c.sifre1, c.sifre2, c.sifre3, c.sifre4, c.sifre5, c.sifre6, c.sifre7,
                             c.sifre8, c.sifre9, c.sifre10, c.sifre11, c.sifre12])[v_terminal];
         if v_kayitli is null then
-          perform public.crypt(v_kod, public.gen_salt('bf', 8));
+          perform public.crypt(v_kod, v_bos_ozet);
           v_neden := 'terminalin şifresi yok';
         elsif not sirket.af_sifre_dogru(pass, v_kayitli) then
           v_neden := 'yanlış şifre';
@@ -88,9 +108,15 @@ begin
       select * into p from sirket.tb_plasiyer x where sirket.af_buyuk(x.plasiyer_giris_kodu) = v_kod_normal
       and (select count(*) from sirket.tb_plasiyer y where sirket.af_buyuk(y.plasiyer_giris_kodu) = v_kod_normal) = 1;
     end if;
-    if p.plasiyer_kodu is null then
-      perform public.crypt(v_kod, public.gen_salt('bf', 8));
-      v_neden := 'bilinmeyen kod';
+    if p.plasiyer_kodu is not null then
+      select k.sayac, k.bagli into v_sayac, v_bagli
+      from sirket.af_kurulum_sayaci(true, sirket.af_buyuk(p.plasiyer_giris_kodu)) k;
+    end if;
+    if p.plasiyer_kodu is null or not v_bagli then
+      perform public.crypt(v_kod, v_bos_ozet);
+      v_neden := case when p.plasiyer_kodu is null then 'bilinmeyen kod' else 'kuruluma bağlı değil' end;
+    elsif sirket.af_deneme_bekliyor(v_sayac) then
+      sonuc := 5; v_neden := 'çok deneme';
     elsif not sirket.af_sifre_dogru(pass, p.sifre) then
       v_neden := 'yanlış şifre';
     elsif not p.aktif or p.kilitli then
@@ -134,6 +160,13 @@ begin
       baglantiid := v_giris::integer;
       token := v_token;
     end if;
+  end if;
+
+  -- The count survives whatever the caller does with this transaction.
+  if v_sayac is not null and sonuc = 7 then
+    perform sirket.af_deneme_hata(v_sayac);
+  elsif v_sayac is not null and sonuc = 0 then
+    perform sirket.af_deneme_sifirla(v_sayac);
   end if;
 
   insert into sirket.tb_giris_deneme (giris_kodu, kod_normal, isplasiyer, terminal_no, sonuc, neden,

@@ -6,7 +6,9 @@
 --   2  no password slot: a customer login on a terminal outside 1-12, or the account is gone
 --   3  YENI is not a password digest
 --   4  YENI equals ESKI
---   7  the old password is wrong; nothing is written
+--   5  too many wrong old passwords: the user waits as after failed logins
+--   7  the old password is wrong; nothing is written but the failure, which counts with the
+--      failed logins of this installation and code
 -- Raises 42501 when nobody is logged in.
 create or replace function sirket.ap_sifredegistir(eski text, yeni text)
 returns table (sonuc integer)
@@ -17,9 +19,15 @@ declare
   v_kayitli  text;
   v_yeni     text;
   v_kod      text;
+  v_sayac    text;
 begin
   perform sirket.af_oturum_gerekli();
   select * into o from sirket.af_oturum();
+  select k.sayac into v_sayac
+  from sirket.af_kurulum_sayaci(o.kullanici_tipi <> 0, sirket.af_buyuk(o.kullanici_kodu)) k;
+  if v_sayac is not null and sirket.af_deneme_bekliyor(v_sayac) then
+    sonuc := 5; return next; return;
+  end if;
 
   if coalesce(yeni, '') !~ '^[0-9A-Fa-f]{32}$' then
     sonuc := 3; return next; return;
@@ -48,6 +56,9 @@ begin
   end if;
 
   if not sirket.af_sifre_dogru(eski, v_kayitli) then
+    if v_sayac is not null then
+      perform sirket.af_deneme_hata(v_sayac);
+    end if;
     sonuc := 7; return next; return;
   end if;
 
