@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Screenshot of the main window for a demo user, under a private X server.
 #
-#   tools/ekran_goruntusu.sh customer|representative|staff OUTPUT.png [CODE PASSWORD]
+#   tools/ekran_goruntusu.sh KIND OUTPUT.png [CODE PASSWORD]   (KIND: a demo login kind of
+#                            ./run.sh --db-only: customer, representative, staff, customer-locked …)
 #   EKRAN_ADIMLAR='type FREN; key Return' tools/ekran_goruntusu.sh customer search.png
 #
 # Starts the embedded database (./run.sh --db-only), writes a settings file for the login mode
@@ -29,10 +30,12 @@ getv() { echo "$client" | tr ' ' '\n' | sed -n "s/^$1=//p"; }
 work=$(mktemp -d)
 trap 'kill ${app:-} ${xvfb:-} 2>/dev/null || true; rm -rf "$work"' EXIT
 cp "$here/build/bayiliste" "$work/"
-mode=1; [ "$kind" = customer ] || mode=0
+mode=0; terminal=1
+case $kind in customer*) mode=1 ;; esac
+[ "$kind" = customer-terminal3 ] && terminal=3
 "$here/build/bayiayar" kurulum --ini "$work/Ayarlar.ini" --host "$(getv host)" --port "$(getv port)" \
   --user "$(getv user)" --password "$(getv password)" --database "$(getv dbname)" \
-  --sslmode disable --terminal 1 --giris-sekli $mode
+  --sslmode disable --terminal $terminal --giris-sekli $mode
 
 display=:$((90 + RANDOM % 9))
 Xvfb "$display" -screen 0 1440x900x24 -nolisten tcp &

@@ -74,8 +74,13 @@ GirisSonucEylemi girisSonucEylemi(int sonuc)
                 mtDikkat, false};
     case GirisSonucu::SifreYanlis:
         return {QStringLiteral("Şifreniz yanlış tekrar deneyiniz..."), mtDikkat, true};
+    case GirisSonucu::Kilitli:
+        return {QStringLiteral("Hesabınız kullanıma kapatılmış. Satıcınızı arayın."), mtDikkat, false};
+    case GirisSonucu::CokDeneme:
+        return {QStringLiteral("Çok sayıda hatalı şifre denendi. Bir süre bekleyip tekrar deneyiniz."), mtDikkat, false};
     default:
-        return {QString(), mtDikkat, false};
+        // Never close without a word.
+        return {QStringLiteral("Giriş yapılamadı (sonuç %1). Satıcınızı arayın.").arg(sonuc), mtDikkat, false};
     }
 }
 

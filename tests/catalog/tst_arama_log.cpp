@@ -74,32 +74,39 @@ private slots:
     }
     void cleanupTestCase() { delete m_tdb; }
 
-    // user × written KULLID / LOGINID → accepted or refused.
+    // user × written KULLID / LOGINID → accepted or refused. Representatives and staff write
+    // their login code (the client's PlasiyerKodu) or their representative code.
     void logYazma_data()
     {
         QTest::addColumn<int>("tip");
         QTest::addColumn<QString>("kod");
+        QTest::addColumn<QString>("plsKodu");
         QTest::addColumn<QString>("kullId");
         QTest::addColumn<bool>("kendiGirisi");
         QTest::addColumn<QString>("hata");
-        QTest::newRow("customer, own") << 0 << "A001" << "A001" << true << "";
-        QTest::newRow("customer, another customer") << 0 << "A001" << "B001" << true << "42501";
-        QTest::newRow("customer, another login") << 0 << "A001" << "A001" << false << "42501";
-        QTest::newRow("representative, own code") << 1 << "P01" << "P01" << true << "";
-        QTest::newRow("representative, as his customer") << 1 << "P01" << "A001" << true << "42501";
-        QTest::newRow("not logged in") << -1 << "" << "A001" << false << "42501";
+        QTest::newRow("customer, own") << 0 << "A001" << "" << "A001" << true << "";
+        QTest::newRow("customer, another customer") << 0 << "A001" << "" << "B001" << true << "42501";
+        QTest::newRow("customer, another login") << 0 << "A001" << "" << "A001" << false << "42501";
+        QTest::newRow("representative, own code") << 1 << "P01" << "P01" << "P01" << true << "";
+        QTest::newRow("representative, as his customer") << 1 << "P01" << "P01" << "A001" << true << "42501";
+        QTest::newRow("staff, login code") << 2 << "MERKEZ" << "M01" << "MERKEZ" << true << "";
+        QTest::newRow("staff, representative code") << 2 << "MERKEZ" << "M01" << "M01" << true << "";
+        QTest::newRow("staff, as a customer") << 2 << "MERKEZ" << "M01" << "A001" << true << "42501";
+        QTest::newRow("staff, as another representative") << 2 << "MERKEZ" << "M01" << "P01" << true << "42501";
+        QTest::newRow("not logged in") << -1 << "" << "" << "A001" << false << "42501";
     }
     void logYazma()
     {
         QFETCH(int, tip);
         QFETCH(QString, kod);
+        QFETCH(QString, plsKodu);
         QFETCH(QString, kullId);
         QFETCH(bool, kendiGirisi);
         QFETCH(QString, hata);
         QSqlDatabase c = m_tdb->istemci(QStringLiteral("yazan"));
         qlonglong giris = 0;
         if (tip >= 0)
-            giris = m_tdb->oturumAc(c, tip, kod, tip == 0 ? kod : QString(), tip == 0 ? QString() : kod);
+            giris = m_tdb->oturumAc(c, tip, kod, tip == 0 ? kod : QString(), plsKodu);
         QCOMPARE(logYaz(c, kullId, kendiGirisi ? giris : giris + 1000), hata);
         db::baglantiKapat(QStringLiteral("yazan"));
     }

@@ -160,7 +160,8 @@ void TstGirisEkrani::sonucKodlari_data()
     QTest::newRow("ana makine yok") << 1 << 1 << "A001" << "1234" << "ana makine yok"
                                     << "Ana makinaya ulaşılamadı... Internet bağlantınızı kontrol edin,yada Satıcı firma ile görüşünüz.."
                                     << false << kYok;
-    QTest::newRow("kilitli: mesajsız kapanır") << 1 << 1 << "L001" << "1234" << "" << "" << false << kYok;
+    QTest::newRow("kilitli: söyler, kapanır") << 1 << 1 << "L001" << "1234" << ""
+                                             << "Hesabınız kullanıma kapatılmış. Satıcınızı arayın." << false << kYok;
     QTest::newRow("boş kod") << 1 << 1 << "  " << "1234" << "" << "Kullanıcı Kodu Boş Bırakılamaz" << true << kYok;
     QTest::newRow("boş şifre") << 1 << 1 << "C001" << "" << "" << "Şifre Boş Bırakılamaz" << true << kYok;
     QTest::newRow("terminal 1-12 dışında") << 1 << 13 << "A001" << "1234" << ""
@@ -198,7 +199,7 @@ void TstGirisEkrani::sonucKodlari()
     if (!mesaj.isEmpty())
         QCOMPARE(messages.sonTur(), 1);
     QCOMPARE(w.isVisible(), acik);
-    const bool accepted = mesaj.isEmpty() && durum.isEmpty() && kod != QLatin1String("L001");
+    const bool accepted = mesaj.isEmpty() && durum.isEmpty();
     QCOMPARE(GirisOnay, accepted);
     QCOMPARE(w.result(), accepted ? int(QDialog::Accepted) : int(QDialog::Rejected));
     QVERIFY(!w.denemeSuruyor());
@@ -227,8 +228,10 @@ void TstGirisEkrani::sonucEylemTablosu()
     // Results the test database does not produce: 3 from the server, no row, other codes.
     QCOMPARE(girisSonucEylemi(3).acikKalir, false);
     QVERIFY(girisSonucEylemi(3).mesaj.startsWith(QStringLiteral("Ana makinaya ulaşılamadı...")));
-    for (int code : {GirisSonucu::SatirYok, 4, 5, 99}) {
-        QCOMPARE(girisSonucEylemi(code).mesaj, QString());
+    QVERIFY(girisSonucEylemi(5).mesaj.startsWith(QStringLiteral("Çok sayıda hatalı şifre denendi.")));
+    // Nothing closes the window without a word.
+    for (int code : {GirisSonucu::SatirYok, 4, 5, 6, 99}) {
+        QVERIFY(!girisSonucEylemi(code).mesaj.isEmpty());
         QCOMPARE(girisSonucEylemi(code).acikKalir, false);
     }
 }
