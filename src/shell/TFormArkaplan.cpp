@@ -1,19 +1,16 @@
 #include "shell/TFormArkaplan.h"
 
+#include <QEvent>
+#include <QPainter>
+
 namespace {
 TFormArkaplan *g_instance = nullptr;
 }
 
 TFormArkaplan::TFormArkaplan(QWidget *parent) : QWidget(parent)
 {
-    setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
-    setAttribute(Qt::WA_ShowWithoutActivating);
-    setAutoFillBackground(true);
-    QPalette black = palette();
-    black.setColor(QPalette::Window, Qt::black);
-    setPalette(black);
-    setWindowOpacity(Saydamlik / 255.0);
-    setWindowState(Qt::WindowMaximized);
+    setAttribute(Qt::WA_NoSystemBackground);
+    hide();
     g_instance = this;
 }
 
@@ -24,3 +21,31 @@ TFormArkaplan::~TFormArkaplan()
 }
 
 TFormArkaplan *TFormArkaplan::instance() { return g_instance; }
+
+void TFormArkaplan::kapla(QWidget *pencere)
+{
+    if (!pencere)
+        return;
+    if (parentWidget() != pencere) {
+        if (parentWidget())
+            parentWidget()->removeEventFilter(this);
+        setParent(pencere);
+        pencere->installEventFilter(this);
+    }
+    setGeometry(pencere->rect());
+    raise();
+    show();
+}
+
+void TFormArkaplan::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.fillRect(rect(), QColor(0, 0, 0, Saydamlik));
+}
+
+bool TFormArkaplan::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == parentWidget() && event->type() == QEvent::Resize)
+        setGeometry(parentWidget()->rect());
+    return QWidget::eventFilter(watched, event);
+}

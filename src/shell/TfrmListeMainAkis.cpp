@@ -418,7 +418,7 @@ void TfrmListeMain::ModalBegin()
 {
     if (m_properties && m_properties->EkrarKarartma) {
         if (TFormArkaplan *b = TFormArkaplan::instance())
-            b->showMaximized();
+            b->kapla(this);
     }
 }
 

@@ -148,11 +148,24 @@ void TstBaslangic::nesnelerinOzellikleri()
             <= busy->lblBekle->contentsRect().width());
     busy->hide();
 
+    // The backdrop dims the window it covers, exactly, without a window of its own (which
+    // shows as an opaque black box where there is no compositor).
     TFormArkaplan *backdrop = objects.arkaplan();
-    QVERIFY(backdrop->windowFlags().testFlag(Qt::FramelessWindowHint));
-    QVERIFY(backdrop->windowState().testFlag(Qt::WindowMaximized));
-    QCOMPARE(backdrop->palette().color(QPalette::Window), QColor(Qt::black));
-    QCOMPARE(qRound(backdrop->windowOpacity() * 255), 100);
+    QWidget pencere;
+    pencere.resize(800, 600);
+    pencere.show();
+    backdrop->kapla(&pencere);
+    QVERIFY(!backdrop->isWindow());
+    QVERIFY(backdrop->isVisible());
+    QCOMPARE(backdrop->geometry(), pencere.rect());
+    pencere.resize(1000, 700);
+    QCOMPARE(backdrop->geometry(), pencere.rect());
+    const QImage resim = pencere.grab().toImage();
+    const QColor orta = resim.pixelColor(resim.width() / 2, resim.height() / 2);
+    const QColor zemin = pencere.palette().color(QPalette::Window);
+    QCOMPARE(orta.red(), qRound(zemin.red() * (255 - TFormArkaplan::Saydamlik) / 255.0));
+    backdrop->hide();
+    backdrop->setParent(nullptr);
 
     QCOMPARE(objects.urunSepetListesi()->windowTitle(), QStringLiteral("Stok SepetListesi"));
     QVERIFY(objects.urunSepetListesi()->isWindow());
