@@ -214,6 +214,26 @@ const Saldiri kSaldirilar[] = {
     {"P01: changes an order", Kim::PlasiyerSerbest, "update tb_siparis set kilitli = 'E' where siparis_no = 1", etkilenen(0)},
     {"staff: own register code", Kim::Personel, "select af_plasiyer_kanonik('MERKEZ')", deger("M01")},
     {"staff: locks an order", Kim::Personel, "update tb_siparis set kilitli = 'E' where siparis_no = 1", etkilenen(1)},
+    // Who approved, locked, transferred or repriced comes from the session, and stays.
+    {"staff: locks an order under another name", Kim::Personel,
+     "update tb_siparis set kilitli = 'E', kilit_kullanici = 'P03' where siparis_no = 1 returning kilit_kullanici",
+     deger("MERKEZ")},
+    {"staff: deletes an order under another name and date", Kim::Personel,
+     "update tb_siparis set onaylanmis = 'S', onaylayan = 'P03', onay_tarih = '2020-01-01' where siparis_no = 1 "
+     "returning onaylayan || '/' || (onay_tarih > localtimestamp - interval '1 hour')", deger("MERKEZ/true")},
+    {"staff: transfers under another name", Kim::Personel,
+     "update tb_siparis set entegre = 'E', aktaran = 'P03' where siparis_no = 1 returning aktaran", deger("MERKEZ")},
+    {"staff: rewrites who approved and transferred", Kim::Personel,
+     "update tb_siparis set onaylayan = 'P03', aktaran = 'P03', onay_tarih = '2020-01-01', kilit_kullanici = 'P03' "
+     "where siparis_no = 1 returning concat(coalesce(onaylayan, '-'), '/', coalesce(aktaran, '-'), '/', "
+     "coalesce(onay_tarih::text, '-'), '/', kilit_kullanici)", deger("-/-/-/")},
+    {"staff: reprices a line under another name and date", Kim::Personel,
+     "update tb_siparisdetay set brutfiyat = brutfiyat + 1, degistiren_kodu = 'P03', degisim_tarih = '2020-01-01' "
+     "where siparis_no = 1 returning degistiren_kodu || '/' || (degisim_tarih > localtimestamp - interval '1 hour')",
+     deger("MERKEZ/true")},
+    {"staff: rewrites who repriced a line", Kim::Personel,
+     "update tb_siparisdetay set degistiren_kodu = 'P03', degisim_tarih = '2020-01-01' where siparis_no = 1 "
+     "returning coalesce(degistiren_kodu, '-') || '/' || coalesce(degisim_tarih::text, '-')", deger("-/-")},
     {"staff: order states only H E X S", Kim::Personel, "update tb_siparis set onaylanmis = 'Z' where siparis_no = 1", hata("23514")},
     {"staff: still no lock password", Kim::Personel, "select kilit_sifre from tb_siparis", hata()},
     {"staff: writes an order itself", Kim::Personel,

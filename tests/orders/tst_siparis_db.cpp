@@ -73,8 +73,19 @@ private slots:
     void init()
     {
         m_tdb->sqlCalistir(QStringLiteral("delete from sirket.tb_odeme_istek; delete from sirket.tb_siparis; "
-                                          "update sirket.tb_ayarlar set fatura_kilit = true, tum_kilit = true"));
+                                          "update sirket.tb_ayarlar set fatura_kilit = true, tum_kilit = true, "
+                                          "  sanalpos_isactive = false; "
+                                          "update sirket.tb_carisabit set pesin_odeme = false; "
+                                          "update sirket.tb_stoksabit set aktif = true"));
         m_tdb->fixtureYukle(QStringLiteral("sepet_kapsam.sql"));
+    }
+    // A case that fails stops before closing its connections: close them here, so that the
+    // next case does not meet its logins (a customer still connected counts as online).
+    void cleanup()
+    {
+        for (const QString &ad : QSqlDatabase::connectionNames())
+            if (!ad.startsWith(QLatin1String("test_")))
+                db::baglantiKapat(ad);
     }
 
     // Each refusal: its message, and nothing written (no order, basket as it was).
@@ -485,6 +496,41 @@ private slots:
         QCOMPARE(hataMesaji(c, kKaydet, [](SqlSorgu &q) { siparisBagla(q, Siparis()); }), QString());
         islem.geriAl();
         db::baglantiKapat(QStringLiteral("kilitsiz"));
+        db::baglantiKapat(QStringLiteral("tutan"));
+    }
+
+    // A user who may act for a customer and keeps a transaction open holds that customer's
+    // basket and order locks: the others wait for them at most 10 s, whatever time-outs
+    // their own connection has, and are told why (a minute of statement time-out here only
+    // keeps a failing case from hanging).
+    void kilitBeklemesiSinirli()
+    {
+        QSqlDatabase tutan = girisliIstemci(*m_tdb, QStringLiteral("tutan"), plasiyer(QStringLiteral("P01")));
+        db::IslemKorumasi islem(tutan);
+        SqlSorgu(tutan, QStringLiteral("select af_sepet_kilitle('A001')")).ac();
+        QCOMPARE(hataMesaji(tutan, kKaydet, [](SqlSorgu &q) { siparisBagla(q, Siparis()); }), QString());
+
+        QSqlDatabase c = girisliIstemci(*m_tdb, QStringLiteral("bekleyen"), musteri(QStringLiteral("A001")));
+        SqlSorgu(c, QStringLiteral("select set_config('lock_timeout', '0', false), "
+                                   "set_config('statement_timeout', '60s', false)")).ac();
+        const QString mesaj = QStringLiteral("Bu müşteri için başka bir işlem sürüyor");
+        const QString ekle = QStringLiteral("insert into tb_sepet (cari_kodu, stok_kodu, miktar) values ('A001', 'S3', 1)");
+        try {
+            SqlSorgu(c, ekle).ac();
+            QFAIL("the basket line was written while its lock was held");
+        } catch (const db::DbError &e) {
+            QCOMPARE(e.sqlState(), QStringLiteral("55P03"));
+            QVERIFY2(e.mesaj().contains(mesaj), qPrintable(e.mesaj()));
+        }
+        Siparis s;
+        s.plasiyermi = QStringLiteral("H");
+        s.plasiyerKodu = QString();
+        const QString siparis = hataMesaji(c, kKaydet, [&](SqlSorgu &q) { siparisBagla(q, s); });
+        QVERIFY2(siparis.contains(mesaj), qPrintable(siparis));
+
+        islem.geriAl();
+        QCOMPARE(hataKodu(c, ekle), QString());
+        db::baglantiKapat(QStringLiteral("bekleyen"));
         db::baglantiKapat(QStringLiteral("tutan"));
     }
 

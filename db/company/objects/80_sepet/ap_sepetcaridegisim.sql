@@ -6,7 +6,7 @@
 create or replace function sirket.ap_sepetcaridegisim(eskicarikod text, yenicarikod text,
     plasiyerkodu text, tumsepet boolean)
 returns integer
-language plpgsql volatile security definer set search_path = sirket, pg_catalog, pg_temp
+language plpgsql volatile security definer set search_path = sirket, pg_catalog, pg_temp set lock_timeout = '10s'
 as $$
 declare
   v_pls   text;

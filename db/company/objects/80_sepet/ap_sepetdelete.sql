@@ -4,7 +4,7 @@
 create or replace function sirket.ap_sepetdelete(carikod text, plasiyermi text, plasiyerkodu text,
     terminalno integer, tumu boolean)
 returns integer
-language plpgsql volatile security definer set search_path = sirket, pg_catalog, pg_temp
+language plpgsql volatile security definer set search_path = sirket, pg_catalog, pg_temp set lock_timeout = '10s'
 as $$
 #variable_conflict use_column
 declare

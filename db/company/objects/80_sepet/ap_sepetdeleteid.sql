@@ -1,7 +1,7 @@
 -- Deletes one line by its key; a line of a customer the caller may not serve is left alone.
 -- Answers how many went (0 or 1). Definer: the client role has no DELETE right on the basket.
 create or replace function sirket.ap_sepetdeleteid(key integer) returns integer
-language plpgsql volatile security definer set search_path = sirket, pg_catalog, pg_temp
+language plpgsql volatile security definer set search_path = sirket, pg_catalog, pg_temp set lock_timeout = '10s'
 as $$
 declare
   v_adet integer;

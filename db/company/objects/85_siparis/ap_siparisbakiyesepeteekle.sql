@@ -7,7 +7,7 @@
 create or replace function sirket.ap_siparisbakiyesepeteekle(carikod text, stokkodu text, fisno text,
     kalanmik numeric)
 returns integer
-language plpgsql volatile security definer set search_path = sirket, pg_catalog, pg_temp
+language plpgsql volatile security definer set search_path = sirket, pg_catalog, pg_temp set lock_timeout = '10s'
 as $$
 declare
   v_miktar numeric;

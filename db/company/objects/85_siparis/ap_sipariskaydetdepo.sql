@@ -25,7 +25,7 @@ create or replace function sirket.ap_sipariskaydetdepo(
     carikod text, plasiyermi text, plasiyerkodu text, terminalno integer, tumu boolean,
     siparisnot text, sevktipi text, sevkfirma text, nakliye boolean, subekodu text, depokodu integer,
     inout mesaj text, gonderenid text, out siparis_no integer)
-language plpgsql volatile security definer set search_path = sirket, public, pg_catalog, pg_temp set jit = off
+language plpgsql volatile security definer set search_path = sirket, public, pg_catalog, pg_temp set jit = off set lock_timeout = '10s'
 as $$
 #variable_conflict use_column
 declare
