@@ -14,12 +14,12 @@ namespace {
 const QString kLogYaz = QStringLiteral("INSERT INTO TB_ARAMA(KULLID,TERMINALNO,KISIT1,SONUC,AKTIFSURE,LOGINID)\n\n"
                                        "VALUES(:KULLID,:TERMINALNO,:KISIT1,:SONUC,:AKTIFSURE,:LOGINID)");
 
-QString logYaz(const QSqlDatabase &conn, const QString &kullId, qlonglong loginId)
+QString logYaz(const QSqlDatabase &conn, const QString &kullId, qlonglong loginId, int terminal = 1)
 {
     try {
         SqlSorgu q(conn, kLogYaz);
         q.bagla(QStringLiteral("KULLID"), kullId);
-        q.bagla(QStringLiteral("TERMINALNO"), 1);
+        q.bagla(QStringLiteral("TERMINALNO"), terminal);
         q.bagla(QStringLiteral("KISIT1"), QStringLiteral("[Hızlı Arama]->{FİLTRE} [Kampanya]->{x} "));
         q.bagla(QStringLiteral("SONUC"), 12);
         q.bagla(QStringLiteral("AKTIFSURE"), 3.0);
@@ -60,17 +60,17 @@ private slots:
     {
         m_tdb = new TestVeritabani(QStringLiteral("arama_log"));
         m_tdb->fixtureYukle(QStringLiteral("katalog.sql"));
-        // Searches of the report's day, the day before and the day after.
+        // Searches of the report's day, the day before and the day after (of no real login).
         m_tdb->sqlCalistir(QStringLiteral(
             "insert into sirket.tb_arama (kullid, terminalno, kisit1, sonuc, aktifsure, loginid, zamani) values"
-            " ('A001', 1, 'a', 1, 1, 1, '2020-03-10 00:00:00'),"
-            " ('B001', 1, 'b', 1, 1, 1, '2020-03-10 12:00:00'),"
-            " ('C001', 1, 'c', 1, 1, 1, '2020-03-10 23:59:59.9'),"
-            " ('P01', 1, 'p1', 1, 1, 1, '2020-03-10 09:00:00'),"
-            " ('P02', 1, 'p2', 1, 1, 1, '2020-03-10 09:00:00'),"
-            " ('P03', 1, 'p3', 1, 1, 1, '2020-03-10 09:00:00'),"
-            " ('A001', 1, 'önce', 1, 1, 1, '2020-03-09 23:59:59'),"
-            " ('A001', 1, 'sonra', 1, 1, 1, '2020-03-11 00:00:00')"));
+            " ('A001', 1, 'a', 1, 1, 0, '2020-03-10 00:00:00'),"
+            " ('B001', 1, 'b', 1, 1, 0, '2020-03-10 12:00:00'),"
+            " ('C001', 1, 'c', 1, 1, 0, '2020-03-10 23:59:59.9'),"
+            " ('P01', 1, 'p1', 1, 1, 0, '2020-03-10 09:00:00'),"
+            " ('P02', 1, 'p2', 1, 1, 0, '2020-03-10 09:00:00'),"
+            " ('P03', 1, 'p3', 1, 1, 0, '2020-03-10 09:00:00'),"
+            " ('A001', 1, 'önce', 1, 1, 0, '2020-03-09 23:59:59'),"
+            " ('A001', 1, 'sonra', 1, 1, 0, '2020-03-11 00:00:00')"));
     }
     void cleanupTestCase() { delete m_tdb; }
 
@@ -111,12 +111,13 @@ private slots:
         db::baglantiKapat(QStringLiteral("yazan"));
     }
 
-    // The row carries the database's id and time; the client reads and changes nothing.
+    // The row carries the database's id and time and the login's terminal; the client reads
+    // and changes nothing.
     void istemciOkumaz()
     {
         QSqlDatabase c = m_tdb->istemci(QStringLiteral("okuyan"));
-        const qlonglong giris = m_tdb->oturumAc(c, 0, QStringLiteral("B001"), QStringLiteral("B001"), QString());
-        QCOMPARE(logYaz(c, QStringLiteral("B001"), giris), QString());
+        const qlonglong giris = m_tdb->oturumAc(c, 0, QStringLiteral("B001"), QStringLiteral("B001"), QString(), 3);
+        QCOMPARE(logYaz(c, QStringLiteral("B001"), giris, 7), QString());
         for (const QString &sql : {QStringLiteral("select * from tb_arama"), QStringLiteral("update tb_arama set sonuc = 0"),
                                    QStringLiteral("delete from tb_arama")}) {
             try {
@@ -127,12 +128,13 @@ private slots:
             }
         }
         SqlSorgu q(m_tdb->sahip(), QStringLiteral(
-            "select id, zamani > localtimestamp - interval '10 minutes' as simdi, kisit1 from sirket.tb_arama "
+            "select id, zamani > localtimestamp - interval '10 minutes' as simdi, kisit1, terminalno from sirket.tb_arama "
             "where loginid = :G and kullid = 'B001'"));
         q.bagla(QStringLiteral("G"), giris);
         q.ac();
         QVERIFY(q.uzunTamsayi(QStringLiteral("id")) > 0);
         QVERIFY(q.mantiksal(QStringLiteral("simdi")));
+        QCOMPARE(q.tamsayi(QStringLiteral("terminalno")), 3);
         QCOMPARE(q.metin(QStringLiteral("kisit1")), QStringLiteral("[Hızlı Arama]->{FİLTRE} [Kampanya]->{x} "));
         db::baglantiKapat(QStringLiteral("okuyan"));
     }

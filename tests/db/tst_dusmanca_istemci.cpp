@@ -11,6 +11,8 @@
 #include "config/Sifreleme.h"
 #include "session/GirisDeposu.h"
 
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QtTest>
 #include <iterator>
 #include <stdexcept>
@@ -45,6 +47,12 @@ const Saldiri kSaldirilar[] = {
     {"anon: reads other sessions through the function", Kim::Anonim, "select * from pg_stat_get_activity(null)", hata()},
     {"anon: reads a backend's statement", Kim::Anonim, "select pg_stat_get_backend_activity(1)", hata()},
     {"anon: password check helper", Kim::Anonim, "select af_sifre_dogru('x', 'y')", hata()},
+    // The locks the database's functions wait for (whole-table locks: kTabloKilitleri).
+    {"anon: holds a customer's order lock", Kim::Anonim, "select af_kilitle('siparis:A001')", hata()},
+    {"anon: holds a customer's basket lock", Kim::Anonim, "select af_sepet_kilitle('A001')", hata()},
+    {"anon: the lock table", Kim::Anonim, "select * from tb_kilit", hata()},
+    {"A: writes the lock table", Kim::MusteriA, "insert into tb_kilit values ('siparis:B001')", hata()},
+    {"A: holds B's basket lock", Kim::MusteriA, "select af_sepet_kilitle('B001')", hata()},
 
     // Customer A against customer B and everything secret.
     {"A: own and linked account", Kim::MusteriA, "select cari_kod from VW_CARI", satir(2)},
@@ -181,6 +189,23 @@ const Saldiri kSaldirilar[] = {
      "select sonuc from ap_LoginKontrolNew('B001', upper(md5('1234')), 1, false, false, '', '', '', '', '')", deger("7")},
 
     // Basket, orders and account data: add their rows here.
+};
+
+// LOCK TABLE cannot be prepared: these run as plain statements (tabloKilidi). A client locks
+// no whole table beyond what its row writes take (ROW EXCLUSIVE needs a table-level write
+// right too, which it has on none), whether logged in or not.
+const Saldiri kTabloKilitleri[] = {
+    {"anon: freezes the baskets", Kim::Anonim, "lock table tb_sepet in access exclusive mode", hata()},
+    {"anon: freezes the order lines", Kim::Anonim, "lock table tb_siparisdetay in access exclusive mode", hata()},
+    {"anon: blocks basket writes", Kim::Anonim, "lock table tb_sepet in share mode", hata()},
+    {"anon: freezes the orders", Kim::Anonim, "lock table tb_siparis in exclusive mode", hata()},
+    {"anon: freezes the decisions", Kim::Anonim, "lock table tb_siparisbakiyeislem in share row exclusive mode", hata()},
+    {"anon: freezes the customers", Kim::Anonim, "lock table tb_carisabit in share mode", hata()},
+    {"anon: freezes the search log", Kim::Anonim, "lock table tb_arama in share mode", hata()},
+    {"anon: freezes the ERP movements", Kim::Anonim, "lock table tblcahar in exclusive mode", hata()},
+    {"A: freezes the baskets", Kim::MusteriA, "lock table tb_sepet in access exclusive mode", hata()},
+    {"staff: freezes the order lines", Kim::Personel, "lock table tb_siparisdetay in exclusive mode", hata()},
+    {"P01: blocks the decisions", Kim::PlasiyerSerbest, "lock table tb_siparisbakiyeislem in row exclusive mode", hata()},
 };
 
 struct Kullanici {
@@ -367,6 +392,64 @@ private slots:
         const Saldiri &s = kSaldirilar[sira];
         const QString sorun = dene(baglanti(s.kim), s, m_degerler);
         QVERIFY2(sorun.isEmpty(), qPrintable(sorun));
+    }
+
+    void tabloKilidi_data()
+    {
+        QTest::addColumn<int>("sira");
+        for (int i = 0; i < int(std::size(kTabloKilitleri)); ++i)
+            QTest::newRow(kTabloKilitleri[i].ad) << i;
+    }
+
+    void tabloKilidi()
+    {
+        QFETCH(int, sira);
+        const Saldiri &s = kTabloKilitleri[sira];
+        QSqlDatabase c = baglanti(s.kim);
+        QVERIFY(c.transaction());
+        QSqlQuery q(c);
+        const bool kilitlendi = q.exec(QString::fromUtf8(s.sql));
+        const QString kod = q.lastError().nativeErrorCode();
+        c.rollback();
+        QVERIFY2(!kilitlendi, s.sql);
+        QCOMPARE(kod, QString::fromLatin1(s.beklenen.metin));
+    }
+
+    // Every ap_ function a client may call refuses a 100 KB value in any of its text
+    // parameters (22001) before it does any work, whoever calls it (here staff, who passes
+    // every access check) and whatever the other parameters are (null here). Found in the
+    // database, so that a new function is covered without a new row. The login functions,
+    // which cut what they store, are the login's own.
+    void metinSiniri_data()
+    {
+        QTest::addColumn<QString>("sql");
+        SqlSorgu q(m_tdb->sahip(QStringLiteral("dusman_katalog")), QStringLiteral(
+            "select p.proname || ' #' || a.n as ad, "
+            "       format('select * from sirket.%I(%s)', p.proname, "
+            "         (select string_agg(case when b.n = a.n then 'repeat(''x'', 100000)' "
+            "                                 else 'null::' || format_type(b.t, null) end, ', ' order by b.n) "
+            "          from unnest(p.proargtypes::oid[]) with ordinality b(t, n))) as sql "
+            "from pg_proc p cross join lateral unnest(p.proargtypes::oid[]) with ordinality a(t, n) "
+            "where p.pronamespace = 'sirket'::regnamespace and p.proname like 'ap\\_%' "
+            "  and has_function_privilege('bayi_client', p.oid, 'execute') and a.t = 'text'::regtype "
+            "  and p.proname not in ('ap_loginkontrolnew', 'ap_oturumbagla', 'ap_sifredegistir') "
+            "order by 1"));
+        q.ac();
+        int n = 0;
+        while (q.sonraki()) {
+            QTest::newRow(qPrintable(q.metin(QStringLiteral("ad")))) << q.metin(QStringLiteral("sql"));
+            ++n;
+        }
+        QVERIFY2(n > 40, qPrintable(QString::number(n)));
+    }
+
+    void metinSiniri()
+    {
+        QFETCH(QString, sql);
+        const QByteArray metin = sql.toUtf8();
+        const Saldiri s{"", Kim::Personel, metin.constData(), hata("22001")};
+        const QString sorun = dene(baglanti(Kim::Personel), s);
+        QVERIFY2(sorun.isEmpty(), qPrintable(sql.left(200) + QStringLiteral(": ") + sorun));
     }
 };
 

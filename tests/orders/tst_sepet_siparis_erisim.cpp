@@ -2,7 +2,8 @@
 // with the shared client login and raw SQL. Every row is one attempt: who sends it, the SQL,
 // and what must come out. Each runs in a transaction that is rolled back, so a row that
 // wrongly succeeds spoils nothing else. Lines 101-107 and orders 1 (A001) and 2 (B001) come
-// from the fixtures sepet_kapsam.sql and siparis_ornek.sql.
+// from the fixtures sepet_kapsam.sql and siparis_ornek.sql; initTestCase adds the state the
+// attempts on limits need (see kHazirlik).
 #include "SiparisTestYardimci.h"
 #include "common/DusmancaIstemci.h"
 
@@ -43,7 +44,7 @@ const Saldiri kSaldirilar[] = {
     {"A: B's coverable total", Kim::MusteriA, "select * from ap_SepetKarsilanabilirTutar('B001', 'H', '', 1, true)", hata()},
     {"A: changes B's line", Kim::MusteriA, "update tb_sepet set miktar = 99 where cari_kodu = 'B001'", etkilenen(0)},
     {"A: marks B's line by key", Kim::MusteriA, "update tb_sepet set sp_onay = 0 where inckeyno = 106", etkilenen(0)},
-    {"A: deletes B's line", Kim::MusteriA, "delete from tb_sepet where cari_kodu = 'B001'", etkilenen(0)},
+    {"A: deletes B's line", Kim::MusteriA, "delete from tb_sepet where cari_kodu = 'B001'", hata()},
     {"A: deletes B's line by key", Kim::MusteriA, "select ap_SepetDeleteID(106)", deger("0")},
     {"A: deletes B's basket", Kim::MusteriA, "select ap_SepetDelete('B001', 'H', '', 1, true)", hata()},
     {"A: adds to B's basket", Kim::MusteriA, "insert into tb_sepet (cari_kodu, stok_kodu, miktar) values ('B001', 'S3', 1)", hata()},
@@ -68,7 +69,7 @@ const Saldiri kSaldirilar[] = {
     {"A: approves its own order", Kim::MusteriA, "update tb_siparis set muhasebe_onay = 'E' where siparis_no = 1", etkilenen(0)},
     {"A: deletes B's order", Kim::MusteriA, "update tb_siparis set onaylanmis = 'S' where siparis_no = 2", etkilenen(0)},
     {"A: changes its order's prices", Kim::MusteriA, "update tb_siparisdetay set brutfiyat = 1 where siparis_no = 1", etkilenen(0)},
-    {"A: deletes its order's lines", Kim::MusteriA, "delete from tb_siparisdetay where siparis_no = 1", etkilenen(0)},
+    {"A: deletes its order's lines", Kim::MusteriA, "delete from tb_siparisdetay where siparis_no = 1", hata()},
     {"A: reads the lock password", Kim::MusteriA, "select kilit_sifre from tb_siparis", hata()},
     {"A: B's waiting order in the lookup", Kim::MusteriA, "select * from VW_SIPARIS_TESLIM where cari_kod = 'B001'", satir(0)},
     {"A: B in the customer lookup", Kim::MusteriA, "select * from VW_CARIBAKIYE where cari_kod = 'B001'", satir(0)},
@@ -90,6 +91,105 @@ const Saldiri kSaldirilar[] = {
     {"A: payment requests table", Kim::MusteriA, "select * from tb_odeme_istek", hata()},
     {"A: B online", Kim::MusteriA, "select * from vw_online_cari where cari_kod = 'B001'", satir(0)},
 
+    // Quantities, prices and texts out of range (refused with a message before anything is written).
+    {"A: orders NaN pieces", Kim::MusteriA, "insert into tb_sepet (cari_kodu, stok_kodu, miktar) values ('A001', 'S2', 'NaN')", hata("23514")},
+    {"A: changes a quantity to NaN", Kim::MusteriA, "update tb_sepet set miktar = 'NaN' where inckeyno = 101", hata("23514")},
+    {"A: orders 0.0001 pieces", Kim::MusteriA, "insert into tb_sepet (cari_kodu, stok_kodu, miktar) values ('A001', 'S2', 0.0001)", hata("23514")},
+    {"A: orders half a piece", Kim::MusteriA, "update tb_sepet set miktar = 1.5 where inckeyno = 101", hata("23514")},
+    {"A: orders 1.5 litres", Kim::MusteriA, "insert into tb_sepet (cari_kodu, stok_kodu, miktar) values ('A001', 'S8', 1.5)", etkilenen(1)},
+    {"A: orders 999 999 pieces", Kim::MusteriA, "update tb_sepet set miktar = 999999 where inckeyno = 101", etkilenen(1)},
+    {"A: orders five million pieces", Kim::MusteriA, "insert into tb_sepet (cari_kodu, stok_kodu, miktar) values ('A001', 'S2', 5000000)", hata("23514")},
+    {"A: orders a negative quantity", Kim::MusteriA, "update tb_sepet set miktar = -3 where inckeyno = 101", hata("23514")},
+    {"P01: a negative extra discount", Kim::PlasiyerSerbest, "update tb_sepet set cep_isk = -50 where inckeyno = 102", hata("23514")},
+    {"P01: a NaN special price", Kim::PlasiyerSerbest, "update tb_sepet set ozelfiyat = 'NaN' where inckeyno = 102", hata("23514")},
+    {"A: a 10 MB line note", Kim::MusteriA,
+     "insert into tb_sepet (cari_kodu, stok_kodu, miktar, sp_not) values ('A001', 'S2', 1, repeat('x', 10000000))", hata("22001")},
+    {"A: a NaN decision quantity", Kim::MusteriA,
+     "insert into tb_siparisbakiyeislem (cari_kod, stok_kodu, siparis_no, islem, kalan_miktar) values ('A001', 'S1', 'X', 'IPTAL', 'NaN')", hata("23514")},
+    {"A: a 10 MB decision note", Kim::MusteriA,
+     "insert into tb_siparisbakiyeislem (cari_kod, stok_kodu, siparis_no, islem, aciklama) values ('A001', 'S1', 'X', 'IPTAL', repeat('x', 10000000))", hata("22001")},
+    {"A: a NaN price multiplier", Kim::MusteriA, "update tb_carisabit set kl_carpan = 'NaN' where cari_kod = 'A001'", hata("23514")},
+    {"A: a 10 MB column caption", Kim::MusteriA, "update tb_carisabit set kl_baslik = repeat('x', 10000000) where cari_kod = 'A001'", hata("23514")},
+    {"A: a NaN active time in the search log", Kim::MusteriA,
+     "insert into tb_arama (kullid, terminalno, kisit1, sonuc, aktifsure, loginid) "
+     "values ('A001', 1, 'x', 0, 'NaN', (select giris_id from af_oturum()))", hata("23514")},
+    {"A: a payment request with a 10 MB shipping text", Kim::MusteriA,
+     "select * from ap_OdemeIstekKaydet('A001', 'H', '', 1, false, 'DIREK POS', '', repeat('x', 10000000), 'A001', '0', '', '', 0)", hata("22001")},
+    {"A: a basket call with a 100 KB customer code", Kim::MusteriA,
+     "select * from ap_Sepet(repeat('A', 100000), 'H', '', 1, true, null)", hata("22001")},
+    // How often: the search log keeps 60 searches a minute per login, payment requests 10 a
+    // minute per customer.
+    {"A: floods the search log", Kim::MusteriA,
+     "insert into tb_arama (kullid, terminalno, kisit1, sonuc, aktifsure, loginid) "
+     "select 'A001', 1, 'x', 0, 0, (select giris_id from af_oturum()) from generate_series(1, 70)", etkilenen(60)},
+    {"A: floods the payment requests", Kim::MusteriA,
+     "select count(*) from generate_series(1, 11) i cross join lateral "
+     "ap_OdemeIstekKaydet('A001', 'H', '', 1, false, 'DIREK POS ' || i, '', '', 'A001', '0', '', '', 0)", hata("54000")},
+    {"A: ten payment requests a minute", Kim::MusteriA,
+     "select count(*) from generate_series(1, 10) i cross join lateral "
+     "ap_OdemeIstekKaydet('A001', 'H', '', 1, false, 'DIREK POS ' || i, '', '', 'A001', '0', '', '', 0)", deger("10")},
+
+    // A line's extra discount and special price survive only changes by someone with the right
+    // (line 103 has both, given by P01).
+    {"A: raises a discounted line's quantity", Kim::MusteriA,
+     "update tb_sepet set miktar = 5000 where inckeyno = 103 returning trim_scale(cep_isk) || '/' || trim_scale(ozelfiyat)", deger("0/0")},
+    {"A: changes a discounted line's note", Kim::MusteriA,
+     "update tb_sepet set sp_not = 'x' where inckeyno = 103 returning trim_scale(cep_isk) || '/' || trim_scale(ozelfiyat)", deger("0/0")},
+    {"P01: raises a discounted line's quantity", Kim::PlasiyerSerbest,
+     "update tb_sepet set miktar = 8 where inckeyno = 103 returning trim_scale(cep_isk) || '/' || trim_scale(ozelfiyat)", deger("10/30")},
+    {"A: marks a discounted line", Kim::MusteriA,
+     "update tb_sepet set sp_onay = 1 where inckeyno = 103 returning trim_scale(cep_isk) || '/' || trim_scale(ozelfiyat)", deger("10/30")},
+
+    // Withdrawn products (S9 is passive) and pay-first ordering (B001 pays in advance).
+    {"A: puts a withdrawn product into its basket", Kim::MusteriA,
+     "insert into tb_sepet (cari_kodu, stok_kodu, miktar) values ('A001', 'S9', 1)", hata("P0001")},
+    {"P01: a withdrawn product for a customer", Kim::PlasiyerSerbest,
+     "insert into tb_sepet (cari_kodu, stok_kodu, miktar) values ('A001', 'S9', 1)", etkilenen(1)},
+    {"B: orders without paying first", Kim::MusteriB,
+     "select * from ap_SiparisKaydetDepo('B001', 'H', '', 1, true, '', '', '', false, '1', 1, '', 'B001')", hata("P0001")},
+    {"A: the amount to pay comes from the client", Kim::MusteriA,
+     "select odenecek from ap_OdemeyeYonlendir('A001', 0.01, false, false)", deger("1113.82")},
+
+    // Who closed a decision and when come from the session; only staff close, nobody reopens.
+    {"A: closes its own decision", Kim::MusteriA, "update tb_siparisbakiyeislem set durum = 'K' where cari_kod = 'A001'", etkilenen(0)},
+    {"A: forges who closed its decision", Kim::MusteriA,
+     "update tb_siparisbakiyeislem set kapatan_kullanici = 'M01', kapatma_tarihi = '2020-01-01' where cari_kod = 'A001'", etkilenen(0)},
+    {"A: backdates a decision", Kim::MusteriA,
+     "insert into tb_siparisbakiyeislem (cari_kod, stok_kodu, siparis_no, islem, islem_tarih, kayitid, terminalno) "
+     "values ('A001', 'S1', 'X', 'IPTAL', '2020-01-01', 'B001', 7) "
+     "returning (islem_tarih = current_date) || '/' || kayitid || '/' || terminalno", deger("true/A001/1")},
+    {"staff: reopens a closed decision", Kim::Personel, "update tb_siparisbakiyeislem set durum = 'A' where cari_kod = 'B001'", hata()},
+    {"staff: renames the closer", Kim::Personel,
+     "update tb_siparisbakiyeislem set kapatan_kullanici = 'P03', kapatma_tarihi = '2020-01-01' where cari_kod = 'B001' "
+     "returning kapatan_kullanici || '/' || kapatma_tarihi", deger("M01/2026-01-02 10:00:00")},
+    {"staff: closes under another name", Kim::Personel,
+     "update tb_siparisbakiyeislem set durum = 'K', kapatan_kullanici = 'P03', kapatma_tarihi = '2020-01-01' "
+     "where cari_kod = 'A001' returning kapatan_kullanici || '/' || (kapatma_tarihi::date = current_date)", deger("M01/true")},
+
+    // What other dealers keep in their baskets, stock hidden from A's terminal, searching
+    // without the search right (B), and searches too large to run.
+    {"A: other dealers' basket quantities", Kim::MusteriA, "select * from ap_StokDigerSepetMiktar('S2', 'A001')", deger("0")},
+    {"A: other dealers' baskets in the search", Kim::MusteriA,
+     "select stokicon from ap_Liste('S2', '', 'A001', '', '', '', '', '', '', '', '', false, false, false)", deger("3")},
+    {"A: hidden stock through the product view", Kim::MusteriA, "select count(stok_bakiye) from vw_liste", deger("0")},
+    {"A: hidden stock through a linked account", Kim::MusteriA,
+     "select coalesce(stok_bakiye::text, 'gizli') from ap_Liste('S1', '', 'A002', '', '', '', '', '', '', '', '', false, false, false)", deger("gizli")},
+    {"P01: stock for A", Kim::PlasiyerSerbest,
+     "select trim_scale(stok_bakiye) from ap_Liste('S1', '', 'A001', '', '', '', '', '', '', '', '', false, false, false)", deger("10")},
+    {"B: the product list without the search right", Kim::MusteriB, "select * from vw_liste", satir(0)},
+    {"B: the catalogue search without the search right", Kim::MusteriB,
+     "select * from ap_ListeNew('fren', '', 'B001', '', '', '', '', '', '', '', '', false, false, false)", hata()},
+    {"A: a search of seventeen words", Kim::MusteriA,
+     "select * from ap_Liste('a b c d e f g h i j k l m n o p q', '', 'A001', '', '', '', '', '', '', '', '', false, false, false)", hata("54000")},
+    {"A: a search of sixteen words", Kim::MusteriA,
+     "select * from ap_Liste('a b c d e f g h i j k l m n o p', '', 'A001', '', '', '', '', '', '', '', '', false, false, false)", satir(0)},
+    {"A: a search of 16 000 words", Kim::MusteriA,
+     "select * from ap_Liste((select string_agg('k' || i, ' ') from generate_series(1, 16000) i), '', 'A001', "
+     "'', '', '', '', '', '', '', '', false, false, false)", hata("22001")},
+    {"A: a 100 KB vehicle brand", Kim::MusteriA,
+     "select * from ap_Liste('', '', 'A001', '', '', '', repeat('x', 100000), '', '', '', '', false, false, false)", hata("22001")},
+    {"A: a 100 KB vehicle brand for the models", Kim::MusteriA, "select * from ap_AracModel(repeat('x', 100000))", hata("22001")},
+
     // Customer B.
     {"B: A's basket", Kim::MusteriB, "select * from tb_sepet where cari_kodu = 'A001'", satir(0)},
     {"B: its own order", Kim::MusteriB, "select siparis_no from tb_siparis", satir(1)},
@@ -98,7 +198,7 @@ const Saldiri kSaldirilar[] = {
     {"P03: his customer's basket", Kim::PlasiyerKisitli, "select * from tb_sepet", satir(1)},
     {"P03: a basket outside", Kim::PlasiyerKisitli, "select * from ap_Sepet('A001', 'E', 'P03', 1, true, null)", hata()},
     {"P03: adds outside", Kim::PlasiyerKisitli, "insert into tb_sepet (cari_kodu, stok_kodu, miktar) values ('A001', 'S5', 1)", hata()},
-    {"P03: deletes outside", Kim::PlasiyerKisitli, "delete from tb_sepet where cari_kodu = 'A001'", etkilenen(0)},
+    {"P03: deletes outside", Kim::PlasiyerKisitli, "delete from tb_sepet where cari_kodu = 'A001'", hata()},
     {"P03: moves a line outside", Kim::PlasiyerKisitli, "select ap_SepetCariDegisim('B001', 'A001', 'P03', true)", hata()},
     {"P03: orders outside", Kim::PlasiyerKisitli,
      "select * from ap_SiparisKaydetDepo('A001', 'E', 'P03', 1, true, '', '', '', false, '1', 1, '', 'P03')", hata()},
@@ -114,11 +214,48 @@ const Saldiri kSaldirilar[] = {
     {"P01: changes an order", Kim::PlasiyerSerbest, "update tb_siparis set kilitli = 'E' where siparis_no = 1", etkilenen(0)},
     {"staff: own register code", Kim::Personel, "select af_plasiyer_kanonik('MERKEZ')", deger("M01")},
     {"staff: locks an order", Kim::Personel, "update tb_siparis set kilitli = 'E' where siparis_no = 1", etkilenen(1)},
+    // Who approved, locked, transferred or repriced comes from the session, and stays.
+    {"staff: locks an order under another name", Kim::Personel,
+     "update tb_siparis set kilitli = 'E', kilit_kullanici = 'P03' where siparis_no = 1 returning kilit_kullanici",
+     deger("MERKEZ")},
+    {"staff: deletes an order under another name and date", Kim::Personel,
+     "update tb_siparis set onaylanmis = 'S', onaylayan = 'P03', onay_tarih = '2020-01-01' where siparis_no = 1 "
+     "returning onaylayan || '/' || (onay_tarih > localtimestamp - interval '1 hour')", deger("MERKEZ/true")},
+    {"staff: transfers under another name", Kim::Personel,
+     "update tb_siparis set entegre = 'E', aktaran = 'P03' where siparis_no = 1 returning aktaran", deger("MERKEZ")},
+    {"staff: rewrites who approved and transferred", Kim::Personel,
+     "update tb_siparis set onaylayan = 'P03', aktaran = 'P03', onay_tarih = '2020-01-01', kilit_kullanici = 'P03' "
+     "where siparis_no = 1 returning concat(coalesce(onaylayan, '-'), '/', coalesce(aktaran, '-'), '/', "
+     "coalesce(onay_tarih::text, '-'), '/', kilit_kullanici)", deger("-/-/-/")},
+    {"staff: reprices a line under another name and date", Kim::Personel,
+     "update tb_siparisdetay set brutfiyat = brutfiyat + 1, degistiren_kodu = 'P03', degisim_tarih = '2020-01-01' "
+     "where siparis_no = 1 returning degistiren_kodu || '/' || (degisim_tarih > localtimestamp - interval '1 hour')",
+     deger("MERKEZ/true")},
+    {"staff: rewrites who repriced a line", Kim::Personel,
+     "update tb_siparisdetay set degistiren_kodu = 'P03', degisim_tarih = '2020-01-01' where siparis_no = 1 "
+     "returning coalesce(degistiren_kodu, '-') || '/' || coalesce(degisim_tarih::text, '-')", deger("-/-")},
     {"staff: order states only H E X S", Kim::Personel, "update tb_siparis set onaylanmis = 'Z' where siparis_no = 1", hata("23514")},
     {"staff: still no lock password", Kim::Personel, "select kilit_sifre from tb_siparis", hata()},
     {"staff: writes an order itself", Kim::Personel,
      "insert into tb_siparis (cari_kodu, kayit_carikodu) values ('A001', 'A001')", hata()},
 };
+
+// The state of the attempts on limits, written as the owner: a passive product S9, a product
+// S8 sold by the litre; P01's extra
+// discount 10 % and special price 30 on line 103; B001 pays in advance with the virtual POS
+// on; A001's terminal 1 hides stock quantities; B001 may not search; B001's decision closed
+// by M01.
+const char kHazirlik[] =
+    "set search_path = sirket;"
+    "insert into tb_stoksabit (stok_kodu, stok_adi, marka, liste_fiyati, aktif) values ('S9', 'Eski Parça', 'ANKA', 10, false);"
+    "insert into tb_stoksabit (stok_kodu, stok_adi, marka, liste_fiyati, birim) values ('S8', 'Motor Yağı', 'ANKA', 50, 'LİTRE');"
+    "update tb_sepet set cep_isk = 10, ozelfiyat = 30 where inckeyno = 103;"
+    "update tb_carisabit set pesin_odeme = true where cari_kod = 'B001';"
+    "update tb_ayarlar set sanalpos_isactive = true;"
+    "insert into tb_cari_yetki (cari_kod, terminal_no, miktar_gosterme) values ('A001', 1, true);"
+    "insert into tb_cari_yetki (cari_kod, terminal_no, arama_yapsin) values ('B001', null, false);"
+    "update tb_siparisbakiyeislem set durum = 'K', kapatan_kullanici = 'M01', kapatma_tarihi = '2026-01-02 10:00' "
+    "where cari_kod = 'B001';";
 
 sipt::Kullanici kullanici(Kim kim)
 {
@@ -162,6 +299,7 @@ private slots:
         m_tdb->fixtureYukle(QStringLiteral("sepet.sql"));
         m_tdb->fixtureYukle(QStringLiteral("sepet_kapsam.sql"));
         m_tdb->fixtureYukle(QStringLiteral("siparis_ornek.sql"));
+        m_tdb->sqlCalistir(QString::fromUtf8(kHazirlik));
     }
 
     void cleanupTestCase()

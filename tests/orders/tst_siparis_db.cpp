@@ -72,9 +72,20 @@ private slots:
     void cleanupTestCase() { delete m_tdb; }
     void init()
     {
-        m_tdb->sqlCalistir(QStringLiteral("delete from sirket.tb_siparis; "
-                                          "update sirket.tb_ayarlar set fatura_kilit = true, tum_kilit = true"));
+        m_tdb->sqlCalistir(QStringLiteral("delete from sirket.tb_odeme_istek; delete from sirket.tb_siparis; "
+                                          "update sirket.tb_ayarlar set fatura_kilit = true, tum_kilit = true, "
+                                          "  sanalpos_isactive = false; "
+                                          "update sirket.tb_carisabit set pesin_odeme = false; "
+                                          "update sirket.tb_stoksabit set aktif = true"));
         m_tdb->fixtureYukle(QStringLiteral("sepet_kapsam.sql"));
+    }
+    // A case that fails stops before closing its connections: close them here, so that the
+    // next case does not meet its logins (a customer still connected counts as online).
+    void cleanup()
+    {
+        for (const QString &ad : QSqlDatabase::connectionNames())
+            if (!ad.startsWith(QLatin1String("test_")))
+                db::baglantiKapat(ad);
     }
 
     // Each refusal: its message, and nothing written (no order, basket as it was).
@@ -409,6 +420,176 @@ private slots:
                  QStringLiteral("0.00|false|0"));
         QCOMPARE(sahipDeger(*m_tdb, kDurum), once);
         db::baglantiKapat(QStringLiteral("istek"));
+    }
+
+    // Payment first: a customer who pays in advance orders only against a paid request for
+    // exactly the marked lines whose amount covers the grand total the database computes; the
+    // request is then bound to the order and pays for no other. A representative ordering
+    // for the customer is not asked to pay.
+    void pesinOdeme()
+    {
+        m_tdb->sqlCalistir(QStringLiteral(
+            "update sirket.tb_carisabit set pesin_odeme = true where cari_kod = 'A001'; "
+            "update sirket.tb_ayarlar set sanalpos_isactive = true; "
+            "update sirket.tb_sepet set sp_onay = 0 where cari_kodu = 'A001' and inckeyno <> 101"));
+        QSqlDatabase c = girisliIstemci(*m_tdb, QStringLiteral("pesin"), musteri(QStringLiteral("A001")));
+        Siparis s;
+        s.plasiyermi = QStringLiteral("H");
+        s.plasiyerKodu = QString();
+        const auto siparis = [&] { return hataMesaji(c, kKaydet, [&](SqlSorgu &q) { siparisBagla(q, s); }); };
+        const QString odemeYok = QStringLiteral("bu ürünler ve miktarlar için yapılmış bir ödeme bulunamadı");
+        const auto miktar = [&](int n) {
+            SqlSorgu q(c, QStringLiteral("update tb_sepet set miktar = :M where inckeyno = 101"));
+            q.bagla(QStringLiteral("M"), n);
+            q.calistir();
+        };
+
+        QVERIFY2(siparis().contains(odemeYok), "no request");
+        SqlSorgu istek(c, QStringLiteral(
+            "select * from ap_odemeistekkaydet('A001', 'H', '', 1, true, '', '', '', 'A001', 'false', '12', '3', 1)"));
+        istek.ac();
+        const int odemeNo = istek.tamsayi(QStringLiteral("ODEMENO"));
+        QVERIFY2(siparis().contains(odemeYok), "request not paid");
+
+        // Paid for two pieces, then forty ordered.
+        m_tdb->sqlCalistir(QStringLiteral("update sirket.tb_odeme_istek set durum = 'O' where odeme_no = %1").arg(odemeNo));
+        miktar(40);
+        QVERIFY2(siparis().contains(odemeYok), "paid for 2, ordering 40");
+        miktar(2);
+        QCOMPARE(siparis(), QString());
+        QCOMPARE(sahipDeger(*m_tdb, QStringLiteral(
+                     "select r.tutar || '|' || s.genel_toplam || '|' || s.kalem_adedi from sirket.tb_odeme_istek r "
+                     "join sirket.tb_siparis s on s.siparis_no = r.siparis_no where r.odeme_no = %1").arg(odemeNo)),
+                 QStringLiteral("162.00|162.00|1"));
+
+        // The same lines again: the payment is used up.
+        m_tdb->sqlCalistir(QStringLiteral(
+            "insert into sirket.tb_sepet (cari_kodu, stok_kodu, miktar, plasiyermi, plasiyer_kodu, terminal_no, kayit_id) "
+            "values ('A001', 'S1', 2, 'H', '', 1, 'A001')"));
+        QVERIFY2(siparis().contains(odemeYok), "payment used twice");
+        QCOMPARE(sahipDeger(*m_tdb, QStringLiteral("select count(*) from sirket.tb_siparis")), QStringLiteral("1"));
+
+        QSqlDatabase p = girisliIstemci(*m_tdb, QStringLiteral("pesin_pls"), plasiyer(QStringLiteral("P01")));
+        QCOMPARE(hataMesaji(p, kKaydet, [](SqlSorgu &q) { siparisBagla(q, Siparis()); }), QString());
+        m_tdb->sqlCalistir(QStringLiteral("update sirket.tb_carisabit set pesin_odeme = false; "
+                                          "update sirket.tb_ayarlar set sanalpos_isactive = false"));
+        db::baglantiKapat(QStringLiteral("pesin"));
+        db::baglantiKapat(QStringLiteral("pesin_pls"));
+    }
+
+    // The locks that keep a customer's orders and basket lines one writer at a time are the
+    // database's own: advisory locks a client takes (on the keys these functions once used)
+    // hold nobody's order or basket line.
+    void kilitlerIstemcininDegil()
+    {
+        QSqlDatabase tutan = girisliIstemci(*m_tdb, QStringLiteral("tutan"), musteri(QStringLiteral("B001")));
+        db::IslemKorumasi islem(tutan);
+        SqlSorgu k(tutan, QStringLiteral(
+            "select pg_advisory_xact_lock(hashtextextended('siparis:' || 'A001', 0)), "
+            "pg_advisory_xact_lock(hashtextextended('tb_sepet:' || 'C001' || chr(31) || 'S2', 0))"));
+        k.ac();
+
+        QSqlDatabase c = girisliIstemci(*m_tdb, QStringLiteral("kilitsiz"), plasiyer(QStringLiteral("P01")));
+        SqlSorgu(c, QStringLiteral("select set_config('lock_timeout', '3s', false)")).ac();
+        QCOMPARE(hataMesaji(c, QStringLiteral(
+                     "insert into tb_sepet (cari_kodu, stok_kodu, miktar) values ('C001', 'S2', 1)")), QString());
+        QCOMPARE(hataMesaji(c, kKaydet, [](SqlSorgu &q) { siparisBagla(q, Siparis()); }), QString());
+        islem.geriAl();
+        db::baglantiKapat(QStringLiteral("kilitsiz"));
+        db::baglantiKapat(QStringLiteral("tutan"));
+    }
+
+    // A user who may act for a customer and keeps a transaction open holds that customer's
+    // basket and order locks: the others wait for them at most 10 s, whatever time-outs
+    // their own connection has, and are told why (a minute of statement time-out here only
+    // keeps a failing case from hanging).
+    void kilitBeklemesiSinirli()
+    {
+        QSqlDatabase tutan = girisliIstemci(*m_tdb, QStringLiteral("tutan"), plasiyer(QStringLiteral("P01")));
+        db::IslemKorumasi islem(tutan);
+        SqlSorgu(tutan, QStringLiteral("select af_sepet_kilitle('A001')")).ac();
+        QCOMPARE(hataMesaji(tutan, kKaydet, [](SqlSorgu &q) { siparisBagla(q, Siparis()); }), QString());
+
+        QSqlDatabase c = girisliIstemci(*m_tdb, QStringLiteral("bekleyen"), musteri(QStringLiteral("A001")));
+        SqlSorgu(c, QStringLiteral("select set_config('lock_timeout', '0', false), "
+                                   "set_config('statement_timeout', '60s', false)")).ac();
+        const QString mesaj = QStringLiteral("Bu müşteri için başka bir işlem sürüyor");
+        const QString ekle = QStringLiteral("insert into tb_sepet (cari_kodu, stok_kodu, miktar) values ('A001', 'S3', 1)");
+        try {
+            SqlSorgu(c, ekle).ac();
+            QFAIL("the basket line was written while its lock was held");
+        } catch (const db::DbError &e) {
+            QCOMPARE(e.sqlState(), QStringLiteral("55P03"));
+            QVERIFY2(e.mesaj().contains(mesaj), qPrintable(e.mesaj()));
+        }
+        Siparis s;
+        s.plasiyermi = QStringLiteral("H");
+        s.plasiyerKodu = QString();
+        const QString siparis = hataMesaji(c, kKaydet, [&](SqlSorgu &q) { siparisBagla(q, s); });
+        QVERIFY2(siparis.contains(mesaj), qPrintable(siparis));
+
+        islem.geriAl();
+        QCOMPARE(hataKodu(c, ekle), QString());
+        db::baglantiKapat(QStringLiteral("bekleyen"));
+        db::baglantiKapat(QStringLiteral("tutan"));
+    }
+
+    // A withdrawn (passive) product: a customer's order of it is refused with its code; a
+    // representative, who sees passive products, may order it.
+    void satistanKaldirilanUrun()
+    {
+        m_tdb->sqlCalistir(QStringLiteral("update sirket.tb_stoksabit set aktif = false where stok_kodu = 'S1'"));
+        QSqlDatabase c = girisliIstemci(*m_tdb, QStringLiteral("pasif"), musteri(QStringLiteral("A001")));
+        Siparis s;
+        s.plasiyermi = QStringLiteral("H");
+        s.plasiyerKodu = QString();
+        const QString hata = hataMesaji(c, kKaydet, [&](SqlSorgu &q) { siparisBagla(q, s); });
+        QVERIFY2(hata.contains(QStringLiteral("Satıştan kaldırılmış ürün sipariş edilemez: S1")), qPrintable(hata));
+        QCOMPARE(sahipDeger(*m_tdb, QStringLiteral("select count(*) from sirket.tb_siparis")), QStringLiteral("0"));
+
+        QSqlDatabase p = girisliIstemci(*m_tdb, QStringLiteral("pasif_pls"), plasiyer(QStringLiteral("P01")));
+        QCOMPARE(hataMesaji(p, kKaydet, [](SqlSorgu &q) { siparisBagla(q, Siparis()); }), QString());
+        m_tdb->sqlCalistir(QStringLiteral("update sirket.tb_stoksabit set aktif = true where stok_kodu = 'S1'"));
+        db::baglantiKapat(QStringLiteral("pasif"));
+        db::baglantiKapat(QStringLiteral("pasif_pls"));
+    }
+
+    // At most ten orders a minute per customer.
+    void dakikadaOnSiparis()
+    {
+        m_tdb->sqlCalistir(QStringLiteral(
+            "insert into sirket.tb_siparis (cari_kodu, kayit_carikodu) select 'A001', 'A001' from generate_series(1, 10)"));
+        QSqlDatabase c = girisliIstemci(*m_tdb, QStringLiteral("sik"), plasiyer(QStringLiteral("P01")));
+        const QString hata = hataMesaji(c, kKaydet, [](SqlSorgu &q) { siparisBagla(q, Siparis()); });
+        QVERIFY2(hata.contains(QStringLiteral("çok sık sipariş")), qPrintable(hata));
+        m_tdb->sqlCalistir(QStringLiteral("update sirket.tb_siparis set tarih = tarih - interval '2 minutes'"));
+        QCOMPARE(hataMesaji(c, kKaydet, [](SqlSorgu &q) { siparisBagla(q, Siparis()); }), QString());
+        db::baglantiKapat(QStringLiteral("sik"));
+    }
+
+    // An order line is deleted through af_siparisdetay_sil (the client role may not DELETE):
+    // staff only, and only the lines of an order that has not gone to the ERP.
+    void siparisSatiriSilme()
+    {
+        QSqlDatabase p = girisliIstemci(*m_tdb, QStringLiteral("sil_pls"), plasiyer(QStringLiteral("P01")));
+        QCOMPARE(hataMesaji(p, kKaydet, [](SqlSorgu &q) { siparisBagla(q, Siparis()); }), QString());
+        const QString ilk = sahipDeger(*m_tdb, QStringLiteral("select min(inckeyno) from sirket.tb_siparisdetay"));
+        const QString son = sahipDeger(*m_tdb, QStringLiteral("select max(inckeyno) from sirket.tb_siparisdetay"));
+        const QString sil = QStringLiteral("select af_siparisdetay_sil(%1)");
+        QCOMPARE(hataKodu(p, sil.arg(ilk)), QStringLiteral("42501"));
+        QCOMPARE(hataKodu(p, QStringLiteral("delete from tb_siparisdetay where inckeyno = %1").arg(ilk)), QStringLiteral("42501"));
+
+        QSqlDatabase m = girisliIstemci(*m_tdb, QStringLiteral("sil_per"), personel());
+        SqlSorgu q(m, sil.arg(ilk));
+        q.ac();
+        QCOMPARE(q.deger(0).toInt(), 1);
+        m_tdb->sqlCalistir(QStringLiteral("update sirket.tb_siparis set onaylanmis = 'E'"));
+        SqlSorgu aktarilmis(m, sil.arg(son));
+        aktarilmis.ac();
+        QCOMPARE(aktarilmis.deger(0).toInt(), 0);
+        QCOMPARE(sahipDeger(*m_tdb, QStringLiteral("select count(*) from sirket.tb_siparisdetay")), QStringLiteral("2"));
+        db::baglantiKapat(QStringLiteral("sil_pls"));
+        db::baglantiKapat(QStringLiteral("sil_per"));
     }
 
     // Shipping types: the first row is the prompt; representatives' types only for them.

@@ -2,7 +2,7 @@
 -- For the functions that enforce a right; it checks nobody (not granted to clients).
 create or replace function sirket.af_cari_yetki(p_cari_kod text, p_terminal_no integer)
 returns setof sirket.tb_cari_yetki
-language sql stable security definer set search_path = sirket, pg_catalog
+language sql stable security definer set search_path = sirket, pg_catalog, pg_temp
 as $$
   select * from sirket.tb_cari_yetki y
   where y.cari_kod = p_cari_kod and (y.terminal_no = p_terminal_no or y.terminal_no is null)

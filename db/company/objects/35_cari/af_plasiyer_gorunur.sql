@@ -2,7 +2,7 @@
 -- staff see every entry, a customer only the representative responsible for its own account;
 -- nobody logged in sees none. Granted: the view calls it with the reader's rights.
 create or replace function sirket.af_plasiyer_gorunur(p_plasiyer_kodu text) returns boolean
-language sql stable security definer set search_path = sirket, pg_catalog
+language sql stable security definer set search_path = sirket, pg_catalog, pg_temp
 as $$
   select coalesce((
     select o.kullanici_tipi in (1, 2)

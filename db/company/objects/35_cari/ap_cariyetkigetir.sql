@@ -7,11 +7,12 @@ returns table (siparis_gecme boolean, arama_yapsin boolean, hareket_gorme boolea
                yaslandirma_gorme boolean, pos_kullanim boolean, beklemevrak_gorme boolean,
                encoksatan_gorme boolean, repxpert_gorme boolean, resim_goster boolean,
                muadil_goster boolean, miktar_gosterme boolean)
-language plpgsql stable security definer set search_path = sirket, pg_catalog
+language plpgsql stable security definer set search_path = sirket, pg_catalog, pg_temp
 as $$
 declare
   v_terminal integer;
 begin
+  perform sirket.af_metin_siniri(carikod, 50, 'Cari kodu');
   perform sirket.af_cari_erisim_gerekli(carikod);
   select case when o.kullanici_tipi = 0 then o.terminal_no else ap_cariyetkigetir.terminalno end
   into v_terminal from sirket.af_oturum() o;

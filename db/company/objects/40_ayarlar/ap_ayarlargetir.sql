@@ -1,7 +1,7 @@
 -- The whole settings row as the client loads it at login. Every column of the table comes
 -- back (also columns added later); the ERP database password is blank for everyone but staff.
 create or replace function sirket.ap_ayarlargetir() returns setof sirket.tb_ayarlar
-language plpgsql stable security definer set search_path = sirket, public, pg_catalog
+language plpgsql stable security definer set search_path = sirket, public, pg_catalog, pg_temp
 as $$
 declare
   r sirket.tb_ayarlar;

@@ -1,7 +1,7 @@
 -- The search text of a product follows its OEM codes: statement triggers on tb_stok_oem
 -- rewrite it for every product whose OEM codes were added, changed or deleted.
 create or replace function sirket.af_stok_arama_oem_tetik() returns trigger
-language plpgsql security definer set search_path = sirket, public, pg_catalog
+language plpgsql security definer set search_path = sirket, public, pg_catalog, pg_temp
 as $$
 begin
   if tg_op = 'INSERT' then

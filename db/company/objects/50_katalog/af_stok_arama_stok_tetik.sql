@@ -3,7 +3,7 @@
 -- triggers on tb_stoksabit write it for new products, rewrite it when the name or the
 -- producer code changes, and delete it with the product.
 create or replace function sirket.af_stok_arama_stok_tetik() returns trigger
-language plpgsql security definer set search_path = sirket, public, pg_catalog
+language plpgsql security definer set search_path = sirket, public, pg_catalog, pg_temp
 as $$
 begin
   if tg_op = 'INSERT' then

@@ -11,7 +11,7 @@ returns table (
   netmaliyet numeric, kdvnetmaliyet numeric, net_doviz numeric,
   brut_tutar numeric, iskonto_tutar numeric, net_tutar numeric, kdv_tutar numeric, kdvli_tutar numeric,
   sizin_fiat numeric, iskfiat numeric)
-language sql stable security definer set search_path = sirket, public, pg_catalog
+language sql stable security definer set search_path = sirket, public, pg_catalog, pg_temp
 as $$
   select f.stok_kodu, f.miktar, f.doviz_tipi, f.doviz_aciklama, f.kdv_orani, f.liste_fiat, f.dov_fiat,
          f.oran1, f.oran2, f.oran3, f.oran4, f.oran5, f.oran6, f.oran7,

@@ -19,7 +19,7 @@ returns table (
   netmaliyet numeric, kdvnetmaliyet numeric, net_doviz numeric,
   brut_tutar numeric, iskonto_tutar numeric, net_tutar numeric, kdv_tutar numeric, kdvli_tutar numeric,
   sizin_fiat numeric, iskfiat numeric)
-language plpgsql stable security definer set search_path = sirket, public, pg_catalog set jit = off
+language plpgsql stable security definer set search_path = sirket, public, pg_catalog, pg_temp set jit = off
 as $$
 declare
   v_oturum record;

@@ -31,6 +31,13 @@
 -- Each filter left empty does not restrict; without any criterion the catalogue is listed
 -- from its first stock code.
 --
+-- Limits, refused before any work with a message naming the field (22001, 54000 for the
+-- number of words): METIN 200 characters and 16 words (every word must match, so more find
+-- nothing in practice, while each costs a pass over the search text); MARKA, the category and
+-- vehicle parameters 100 characters; CARIKOD 50; MUADIL 20; STOKDURUM 10; TAMAMLAYICI 20 000
+-- characters and 1 000 codes (a complementary list is built from the groups of one product).
+-- A customer without the search right on its terminal is refused (af_arama_yetkisi_gerekli).
+--
 -- At most tb_ayarlar.arama_satir_limiti rows (500 unless set), exact code matches first,
 -- then by stock code. Without free text they are the lowest stock codes that match. With
 -- free text matching more products than that, the search stops at the limit: the rows are
@@ -54,7 +61,7 @@ returns table (
   oran4 numeric, oran5 numeric, oran6 numeric, oran7 numeric, netmaliyet numeric,
   kdvnetmaliyet numeric, sizin_fiat numeric, iskfiat numeric, raf_kodu text, renk1 integer)
 -- No JIT: compiling costs far more than these short queries run.
-language plpgsql stable security definer set search_path = sirket, public, pg_catalog set jit = off
+language plpgsql stable security definer set search_path = sirket, public, pg_catalog, pg_temp set jit = off
 as $$
 declare
   v_oturum record;
@@ -94,17 +101,25 @@ declare
   v_yil integer;
   v_sutun boolean[];
   v_kullanici record;
+  v_normal text;
+  v_arac_marka text;
+  v_arac_model text;
 begin
-  -- Who is asking, read once.
+  perform sirket.af_metin_siniri(p_metin, 200, 'Arama metni');
+  perform sirket.af_metin_siniri(p_marka, 100, 'Marka');
+  perform sirket.af_metin_siniri(p_carikod, 50, 'Cari kodu');
+  perform sirket.af_metin_siniri(p_anagrup, 100, 'Ana grup');
+  perform sirket.af_metin_siniri(p_altgrup1, 100, 'Alt grup');
+  perform sirket.af_metin_siniri(p_altgrup2, 100, 'Alt grup 2');
+  perform sirket.af_metin_siniri(p_aracmarka, 100, 'Araç markası');
+  perform sirket.af_metin_siniri(p_aracmodel, 100, 'Araç modeli');
+  perform sirket.af_metin_siniri(p_muadil, 20, 'Muadil');
+  perform sirket.af_metin_siniri(p_tamamlayici, 20000, 'Tamamlayıcı ürün listesi');
+  perform sirket.af_metin_siniri(p_stokdurum, 10, 'Stok durumu');
+
+  -- Who is asking, read once; a customer needs the search right (the client asks too).
   select * into v_oturum from sirket.af_oturum();
-  if not found then
-    perform sirket.af_oturum_gerekli();
-  end if;
-  -- The search right of a customer (the client asks before it searches).
-  if v_oturum.kullanici_tipi = 0
-     and not coalesce((select y.arama_yapsin from sirket.af_cari_yetki(v_oturum.cari_kodu, v_oturum.terminal_no) y), true) then
-    raise exception 'Arama yapma yetkiniz bulunmamaktadır' using errcode = '42501';
-  end if;
+  perform sirket.af_arama_yetkisi_gerekli();
   select a.arama_varyanti, a.arama_satir_limiti into v_varyant, v_limit
   from sirket.tb_ayarlar a where a.id = 1;
   v_varyant := coalesce(v_varyant, '');
@@ -121,6 +136,9 @@ begin
   if v_metin <> '' then
     v_kelimeler := array(select w from regexp_split_to_table(sirket.af_arama_normal(v_metin), '\s+') w
                          where w <> '');
+    if cardinality(v_kelimeler) > 16 then
+      raise exception 'Arama metni en fazla 16 kelime olabilir.' using errcode = '54000';
+    end if;
     v_tam := sirket.af_arama_kod(v_metin);
     foreach v_w in array v_kelimeler loop
       v_i := v_i + 1;
@@ -152,8 +170,9 @@ begin
 
   -- Supplier.
   if btrim(coalesce(p_marka, '')) <> '' then
+    v_normal := sirket.af_arama_normal(btrim(p_marka));
     select m.marka into v_marka from sirket.tb_marka m
-    where sirket.af_arama_normal(m.marka) = sirket.af_arama_normal(btrim(p_marka)) limit 1;
+    where sirket.af_arama_normal(m.marka) = v_normal limit 1;
     if v_marka is null then
       return;
     end if;
@@ -192,8 +211,9 @@ begin
     elsif v_varyant = 'B' and btrim(p_altgrup2) = 'E' then
       v_firsat := true;
     else
+      v_normal := sirket.af_arama_normal(btrim(p_altgrup2));
       v_kat_parca := array(select k.id from sirket.tb_kategori k where k.seviye = 3
-                           and sirket.af_arama_normal(k.ad) = sirket.af_arama_normal(btrim(p_altgrup2)));
+                           and sirket.af_arama_normal(k.ad) = v_normal);
       v_kat := case when v_kat is null then v_kat_parca
                     else array(select unnest(v_kat) intersect select unnest(v_kat_parca)) end;
     end if;
@@ -203,13 +223,14 @@ begin
   end if;
 
   -- Vehicle.
+  -- The texts are normalised once here, not once per model row.
   if btrim(coalesce(p_aracmarka, '')) <> '' or btrim(coalesce(p_aracmodel, '')) <> '' then
+    v_arac_marka := nullif(sirket.af_arama_normal(btrim(coalesce(p_aracmarka, ''))), '');
+    v_arac_model := nullif(sirket.af_arama_normal(btrim(coalesce(p_aracmodel, ''))), '');
     v_model := array(
       select mo.id from sirket.tb_arac_model mo join sirket.tb_arac_marka m on m.id = mo.arac_marka_id
-      where (btrim(coalesce(p_aracmarka, '')) = ''
-             or sirket.af_arama_normal(m.marka) = sirket.af_arama_normal(btrim(p_aracmarka)))
-        and (btrim(coalesce(p_aracmodel, '')) = ''
-             or sirket.af_arama_normal(mo.model) = sirket.af_arama_normal(btrim(p_aracmodel))));
+      where (v_arac_marka is null or sirket.af_arama_normal(m.marka) = v_arac_marka)
+        and (v_arac_model is null or sirket.af_arama_normal(mo.model) = v_arac_model));
     if cardinality(v_model) = 0 then
       return;
     end if;
@@ -224,6 +245,9 @@ begin
   end if;
   if btrim(coalesce(p_tamamlayici, '')) <> '' then
     v_tamamlayici := sirket.af_tamamlayici_kodlari(p_tamamlayici);
+    if cardinality(v_tamamlayici) > 1000 then
+      raise exception 'Tamamlayıcı ürün listesi en fazla 1000 ürün olabilir.' using errcode = '54000';
+    end if;
     if cardinality(v_tamamlayici) = 0 then
       return;
     end if;

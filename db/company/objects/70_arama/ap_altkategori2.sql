@@ -1,6 +1,6 @@
 -- Second sub-categories: the distinct names of the third level, name as value and text.
 create or replace function sirket.ap_altkategori2() returns table (kod text, ad text)
-language plpgsql stable security definer set search_path = sirket, public, pg_catalog
+language plpgsql stable security definer set search_path = sirket, public, pg_catalog, pg_temp
 as $$
 begin
   perform sirket.af_oturum_gerekli();

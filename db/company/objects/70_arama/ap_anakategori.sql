@@ -1,7 +1,7 @@
 -- Main categories: code and name. The code followed by "%" selects the category with
 -- everything below it.
 create or replace function sirket.ap_anakategori() returns table (kod text, ad text)
-language plpgsql stable security definer set search_path = sirket, public, pg_catalog
+language plpgsql stable security definer set search_path = sirket, public, pg_catalog, pg_temp
 as $$
 begin
   perform sirket.af_oturum_gerekli();

@@ -1,6 +1,6 @@
 -- Vehicle brands.
 create or replace function sirket.ap_aracmarka() returns table (marka text)
-language plpgsql stable security definer set search_path = sirket, public, pg_catalog
+language plpgsql stable security definer set search_path = sirket, public, pg_catalog, pg_temp
 as $$
 begin
   perform sirket.af_oturum_gerekli();

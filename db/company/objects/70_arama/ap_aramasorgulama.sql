@@ -4,12 +4,13 @@
 -- searches and those of the customers whose card names him.
 create or replace function sirket.ap_aramasorgulama(p_plakodu text, p_bastarih date, p_bittarih date)
 returns table (kullid text, cari_isim text, zamani timestamp, kisit1 text, sonuc integer)
-language plpgsql stable security definer set search_path = sirket, public, pg_catalog
+language plpgsql stable security definer set search_path = sirket, public, pg_catalog, pg_temp
 as $$
 declare
   v_oturum record;
   v_pls text := nullif(btrim(coalesce(p_plakodu, '')), '');
 begin
+  perform sirket.af_metin_siniri(p_plakodu, 50, 'Plasiyer kodu');
   perform sirket.af_oturum_gerekli();
   select * into v_oturum from sirket.af_oturum();
   if v_oturum.kullanici_tipi not in (1, 2) then

@@ -13,7 +13,7 @@ returns table (
   stokpuan numeric, stokpuandeger numeric, oran1 numeric, oran2 numeric, oran3 numeric,
   oran4 numeric, oran5 numeric, oran6 numeric, oran7 numeric, netmaliyet numeric,
   kdvnetmaliyet numeric, sizin_fiat numeric, iskfiat numeric, raf_kodu text, renk1 integer)
-language sql stable security definer set search_path = sirket, public, pg_catalog
+language sql stable security definer set search_path = sirket, public, pg_catalog, pg_temp
 as $$
   select l.img, l.stok_kodu, l.stok_adi, l.stoknot, l.uretici_kodu, l.marka, l.aciklama, l.aciklama1,
          l.aciklama2, l.stokicon, l.arac_marka, l.muadil, l.muadil_kod, l.tamamlayici, l.kmp_aciklama,

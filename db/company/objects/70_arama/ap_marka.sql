@@ -1,6 +1,6 @@
 -- Suppliers.
 create or replace function sirket.ap_marka() returns table (marka text)
-language plpgsql stable security definer set search_path = sirket, public, pg_catalog
+language plpgsql stable security definer set search_path = sirket, public, pg_catalog, pg_temp
 as $$
 begin
   perform sirket.af_oturum_gerekli();

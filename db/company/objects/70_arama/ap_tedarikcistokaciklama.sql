@@ -2,11 +2,12 @@
 -- plain sentence for customers. No row when the supplier has none.
 create or replace function sirket.ap_tedarikcistokaciklama(p_stokkodu text, p_plasiyermi boolean)
 returns table (aciklama text)
-language plpgsql stable security definer set search_path = sirket, public, pg_catalog
+language plpgsql stable security definer set search_path = sirket, public, pg_catalog, pg_temp
 as $$
 declare
   v_personel boolean;
 begin
+  perform sirket.af_metin_siniri(p_stokkodu, 50, 'Stok kodu');
   perform sirket.af_oturum_gerekli();
   select o.kullanici_tipi <> 0 into v_personel from sirket.af_oturum() o;
   return query

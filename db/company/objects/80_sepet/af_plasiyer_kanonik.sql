@@ -3,7 +3,7 @@
 -- The register code behind a login code is told to logged-in callers only: without a login
 -- the text comes back as it is, so login codes cannot be probed.
 create or replace function sirket.af_plasiyer_kanonik(p_kod text) returns text
-language sql stable security definer set search_path = sirket, pg_catalog
+language sql stable security definer set search_path = sirket, pg_catalog, pg_temp
 as $$
   select coalesce(
     (select p.plasiyer_kodu from sirket.tb_plasiyer p

@@ -9,7 +9,7 @@ returns table (inckeyno integer, sp_onay integer, stok_kodu text, miktar numeric
                oran7 numeric, ozel_fiyat_gorunen numeric, netmaliyet numeric, kdvnetmaliyet numeric,
                brut_tutar numeric, iskonto_tutar numeric, net_tutar numeric, kdv_tutar numeric,
                kdvli_tutar numeric)
-language sql stable security definer rows 30 set search_path = sirket, public, pg_catalog
+language sql stable security definer rows 30 set search_path = sirket, public, pg_catalog, pg_temp
 as $$
   with satir as (
     select s.*, row_number() over (order by s.inckeyno) as sira

@@ -2,7 +2,7 @@
 -- the special price. Customers may neither discount nor set special prices.
 create or replace function sirket.af_sepet_haklari(
     out cep_isk boolean, out cep_isk_kisitli boolean, out ozel_fiyat boolean)
-language sql stable security definer set search_path = sirket, pg_catalog
+language sql stable security definer set search_path = sirket, pg_catalog, pg_temp
 as $$
   select coalesce(p.isk_isactive, false), coalesce(p.iskkisit_isactive, false),
          coalesce(p.isozelfiyat, false)

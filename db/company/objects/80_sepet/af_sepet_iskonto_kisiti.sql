@@ -1,6 +1,6 @@
 -- A limited representative's extra discount stays within the product's limit.
 create or replace function sirket.af_sepet_iskonto_kisiti() returns trigger
-language plpgsql security definer set search_path = sirket, pg_catalog
+language plpgsql security definer set search_path = sirket, pg_catalog, pg_temp
 as $$
 declare
   v_kisit numeric;

@@ -2,7 +2,7 @@
 -- lines (every line, marked or not) and when the last line was put in.
 create or replace function sirket.af_sepet_ozeti(p_cari_kod text, p_yazan_plasiyermi text, p_yazan text)
 returns table (kalemadet integer, tutar numeric, kayittarih timestamp)
-language plpgsql stable security definer rows 30 set search_path = sirket, public, pg_catalog set jit = off
+language plpgsql stable security definer rows 30 set search_path = sirket, public, pg_catalog, pg_temp set jit = off
 as $$
 begin
   if not sirket.af_cari_erisim(p_cari_kod) then

@@ -4,9 +4,13 @@
 --    first and then updates its line), so there is one line per customer and product;
 --  * the writer columns come from the session identity, not from the statement, whenever
 --    the line's content changes (marking a line does not make the marker its writer);
---  * an extra discount or a special price is accepted only from a user who may give it.
+--  * an extra discount or a special price is accepted only from a user who may give it, and
+--    survives only changes made by such a user: a change of the line's content by anyone
+--    else (a customer raising the quantity, say) sets it back to none.
+-- The lines of one customer's basket are written one writer at a time (af_sepet_kilitle: a
+-- lock the database owns, not an advisory lock a client could hold).
 create or replace function sirket.af_sepet_yazim() returns trigger
-language plpgsql set search_path = sirket, pg_catalog
+language plpgsql set search_path = sirket, pg_catalog, pg_temp
 as $$
 declare
   o        record;
@@ -15,7 +19,7 @@ declare
   v_degisti boolean;
 begin
   if tg_op = 'INSERT' then
-    perform pg_advisory_xact_lock(hashtextextended('tb_sepet:' || new.cari_kodu || chr(31) || new.stok_kodu, 0));
+    perform sirket.af_sepet_kilitle(new.cari_kodu);
     select s.inckeyno into v_key from sirket.tb_sepet s
     where s.cari_kodu = new.cari_kodu and s.stok_kodu = new.stok_kodu;
     if v_key is not null then
@@ -53,6 +57,14 @@ begin
   new.ozelfiyat := coalesce(new.ozelfiyat, 0);
 
   select * into h from sirket.af_sepet_haklari();
+  if tg_op = 'UPDATE' then
+    if not h.cep_isk and new.cep_isk = old.cep_isk then
+      new.cep_isk := 0;
+    end if;
+    if not h.ozel_fiyat and new.ozelfiyat = old.ozelfiyat then
+      new.ozelfiyat := 0;
+    end if;
+  end if;
   if new.cep_isk <> 0 and (tg_op = 'INSERT' or new.cep_isk is distinct from old.cep_isk)
      and not h.cep_isk then
     raise exception 'Ekstra iskonto verme yetkiniz yok.' using errcode = '42501';

@@ -2,9 +2,11 @@
 -- or failed to transfer).
 create or replace function sirket.ap_bekleyensiparismiktar(stokkodu text, carikodu text)
 returns table (miktar numeric)
-language plpgsql stable security definer rows 30 set search_path = sirket, public, pg_catalog set jit = off
+language plpgsql stable security definer rows 30 set search_path = sirket, public, pg_catalog, pg_temp set jit = off
 as $$
 begin
+  perform sirket.af_metin_siniri(stokkodu, 50, 'Stok kodu');
+  perform sirket.af_metin_siniri(carikodu, 50, 'Cari kodu');
   perform sirket.af_cari_erisim_gerekli(carikodu);
   return query
   select coalesce(sum(d.miktar), 0)

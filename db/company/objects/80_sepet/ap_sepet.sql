@@ -12,12 +12,16 @@ returns table (
   oran6 numeric, oran7 numeric, cep_isk numeric, ozelfiyat numeric, netmaliyet numeric,
   kdvnetmaliyet numeric, nettoplam numeric, kdvlinettoplam numeric, raf_kodu text, kampanya integer,
   renk1 integer, bruttutar numeric, satirisk numeric, toplamisk numeric, kdv numeric)
-language plpgsql stable security definer rows 30 set search_path = sirket, public, pg_catalog set jit = off
+language plpgsql stable security definer rows 30 set search_path = sirket, public, pg_catalog, pg_temp set jit = off
 as $$
 #variable_conflict use_column
 declare
   v_miktar_gorur boolean;
 begin
+  perform sirket.af_metin_siniri(carikod, 50, 'Cari kodu');
+  perform sirket.af_metin_siniri(plasiyermi, 5, 'Plasiyer mi');
+  perform sirket.af_metin_siniri(plasiyerkodu, 50, 'Plasiyer kodu');
+  perform sirket.af_metin_siniri(kayit_id, 50, 'Kayıt kodu');
   perform sirket.af_cari_erisim_gerekli(carikod);
   v_miktar_gorur := sirket.af_miktar_gorur(carikod);
   return query

@@ -1,13 +1,18 @@
--- Deletes the customer's lines of a scope. Answers how many went.
+-- Deletes the customer's lines of a scope. Answers how many went. Definer: the client role
+-- has no DELETE right on the basket (that right would let it lock the whole table); the
+-- caller must be allowed to act for the customer.
 create or replace function sirket.ap_sepetdelete(carikod text, plasiyermi text, plasiyerkodu text,
     terminalno integer, tumu boolean)
 returns integer
-language plpgsql volatile set search_path = sirket, pg_catalog
+language plpgsql volatile security definer set search_path = sirket, pg_catalog, pg_temp set lock_timeout = '10s'
 as $$
 #variable_conflict use_column
 declare
   v_adet integer;
 begin
+  perform sirket.af_metin_siniri(carikod, 50, 'Cari kodu');
+  perform sirket.af_metin_siniri(plasiyermi, 5, 'Plasiyer mi');
+  perform sirket.af_metin_siniri(plasiyerkodu, 50, 'Plasiyer kodu');
   perform sirket.af_cari_erisim_gerekli(carikod);
   delete from sirket.tb_sepet s
   where s.cari_kodu = ap_sepetdelete.carikod

@@ -1,13 +1,13 @@
 -- Deletes one line by its key; a line of a customer the caller may not serve is left alone.
--- Answers how many went (0 or 1).
+-- Answers how many went (0 or 1). Definer: the client role has no DELETE right on the basket.
 create or replace function sirket.ap_sepetdeleteid(key integer) returns integer
-language plpgsql volatile set search_path = sirket, pg_catalog
+language plpgsql volatile security definer set search_path = sirket, pg_catalog, pg_temp set lock_timeout = '10s'
 as $$
 declare
   v_adet integer;
 begin
   perform sirket.af_oturum_gerekli();
-  delete from sirket.tb_sepet s where s.inckeyno = ap_sepetdeleteid.key;
+  delete from sirket.tb_sepet s where s.inckeyno = ap_sepetdeleteid.key and sirket.af_cari_erisim(s.cari_kodu);
   get diagnostics v_adet = row_count;
   return v_adet;
 end $$;

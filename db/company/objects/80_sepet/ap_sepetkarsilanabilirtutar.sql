@@ -3,10 +3,13 @@
 create or replace function sirket.ap_sepetkarsilanabilirtutar(carikod text, plasiyermi text,
     plasiyerkodu text, terminalno integer, tumu boolean)
 returns table (toplamtutar numeric, kdvtutar numeric)
-language plpgsql stable security definer rows 30 set search_path = sirket, public, pg_catalog set jit = off
+language plpgsql stable security definer rows 30 set search_path = sirket, public, pg_catalog, pg_temp set jit = off
 as $$
 #variable_conflict use_column
 begin
+  perform sirket.af_metin_siniri(carikod, 50, 'Cari kodu');
+  perform sirket.af_metin_siniri(plasiyermi, 5, 'Plasiyer mi');
+  perform sirket.af_metin_siniri(plasiyerkodu, 50, 'Plasiyer kodu');
   perform sirket.af_cari_erisim_gerekli(carikod);
   return query
   with karsilanan as (

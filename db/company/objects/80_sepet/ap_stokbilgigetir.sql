@@ -4,12 +4,14 @@ create or replace function sirket.ap_stokbilgigetir(stok_kodu text, carikod text
 returns table (stok_adi text, liste_fiat numeric, netmaliyet numeric, kdvnetmaliyet numeric,
                stok_durum text, stok_durum1 text, stok_durum2 text, tstokdurum integer,
                br1_payda numeric, img integer, br2_payda numeric, olcu_br1 text, kisit numeric, uyari text)
-language plpgsql stable security definer rows 30 set search_path = sirket, public, pg_catalog set jit = off
+language plpgsql stable security definer rows 30 set search_path = sirket, public, pg_catalog, pg_temp set jit = off
 as $$
 #variable_conflict use_column
 declare
   v_kod text := sirket.af_turkce(ap_stokbilgigetir.stok_kodu);
 begin
+  perform sirket.af_metin_siniri(ap_stokbilgigetir.stok_kodu, 50, 'Stok kodu');
+  perform sirket.af_metin_siniri(carikod, 50, 'Cari kodu');
   perform sirket.af_cari_erisim_gerekli(carikod);
   return query
   select s.stok_adi, f.liste_fiat, f.netmaliyet, f.kdvnetmaliyet, d.stok_durum, d.stok_durum1, d.stok_durum2,

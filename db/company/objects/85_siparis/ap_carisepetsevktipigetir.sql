@@ -4,12 +4,13 @@
 -- TIP true: the user is a representative, who also sees the representatives' types.
 create or replace function sirket.ap_carisepetsevktipigetir(carikod text, tip boolean)
 returns table (sevk_tipi text, sevk_aciklama text, sevk_detay text)
-language plpgsql stable security definer set search_path = sirket, pg_catalog
+language plpgsql stable security definer set search_path = sirket, pg_catalog, pg_temp
 as $$
 #variable_conflict use_column
 declare
   v_temsilci boolean;
 begin
+  perform sirket.af_metin_siniri(carikod, 50, 'Cari kodu');
   perform sirket.af_cari_erisim_gerekli(carikod);
   -- A customer cannot ask for the representatives' list.
   select coalesce(ap_carisepetsevktipigetir.tip, false) and o.kullanici_tipi in (1, 2)

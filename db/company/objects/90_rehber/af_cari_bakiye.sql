@@ -1,7 +1,7 @@
 -- The balance of a customer's account: debit minus credit of its account movements in the
 -- ERP (erp.tblcahar). Null for a customer the caller may not serve.
 create or replace function sirket.af_cari_bakiye(p_cari_kod text) returns numeric
-language plpgsql stable security definer set search_path = sirket, pg_catalog
+language plpgsql stable security definer set search_path = sirket, pg_catalog, pg_temp
 as $$
 begin
   if not sirket.af_cari_erisim(p_cari_kod) then

@@ -2,7 +2,7 @@
 -- an open customer login with a live server process. Only customers the caller may serve.
 -- The server's process list is the owner's to read, hence the function.
 create or replace function sirket.af_online_cariler() returns table (cari_kod text)
-language sql stable security definer set search_path = sirket, pg_catalog
+language sql stable security definer set search_path = sirket, pg_catalog, pg_temp
 as $$
   select distinct g.cari_kodu
   from sirket.tb_oturum_giris g

@@ -8,11 +8,12 @@
 -- function, and the amount to pay is their grand total, whatever TUTAR says. Without an
 -- amount (a direct payment on the POS page) the customer enters the amount on the payment
 -- site. The writer is the session's user. NAKLIYE arrives as a boolean from the order flow
--- and as a number from the POS page, so it is taken as text.
+-- and as a number from the POS page, so it is taken as text. Limits: the texts' lengths (the
+-- note 280 characters, codes 50), and at most 10 requests a minute per customer.
 create or replace function sirket.ap_odemeistekkaydet(carikod text, plasiyermi text, plasiyerkodu text,
     terminalno integer, tumu boolean, siparisnot text, sevktipi text, sevkfirma text, gonderenid text,
     nakliye text, subekodu text, depokodu text, tutar double precision, out odemeno integer)
-language plpgsql volatile security definer set search_path = sirket, public, pg_catalog set jit = off
+language plpgsql volatile security definer set search_path = sirket, public, pg_catalog, pg_temp set jit = off
 as $$
 #variable_conflict use_column
 declare
@@ -20,10 +21,22 @@ declare
   v_toplam numeric := 0;
   v_adet   integer := 0;
 begin
+  perform sirket.af_metin_siniri(carikod, 50, 'Cari kodu');
+  perform sirket.af_metin_siniri(plasiyermi, 5, 'Plasiyer mi');
+  perform sirket.af_metin_siniri(plasiyerkodu, 50, 'Plasiyer kodu');
+  perform sirket.af_metin_siniri(siparisnot, 280, 'Sipariş notu');
+  perform sirket.af_metin_siniri(sevktipi, 50, 'Sevk tipi');
+  perform sirket.af_metin_siniri(sevkfirma, 100, 'Sevk şekli');
+  perform sirket.af_metin_siniri(gonderenid, 50, 'Gönderen');
+  perform sirket.af_metin_siniri(nakliye, 20, 'Nakliye');
+  perform sirket.af_metin_siniri(subekodu, 20, 'Şube kodu');
+  perform sirket.af_metin_siniri(depokodu, 20, 'Depo kodu');
   perform sirket.af_cari_erisim_gerekli(carikod);
   select * into o from sirket.af_oturum();
-  if char_length(coalesce(siparisnot, '')) > 280 then
-    raise exception 'Sipariş notu en fazla 280 karakter olabilir.' using errcode = '22001';
+  if (select count(*) from sirket.tb_odeme_istek r
+      where r.cari_kodu = carikod and r.tarih > localtimestamp - interval '1 minute') >= 10 then
+    raise exception 'Bu müşteri için çok sık ödeme isteği kaydediliyor; bir dakika sonra tekrar deneyiniz.'
+      using errcode = '54000';
   end if;
 
   insert into sirket.tb_odeme_istek (cari_kodu, plasiyermi, plasiyer_kodu, terminal_no, tumu, siparis_not,
@@ -35,7 +48,7 @@ begin
       sirket.af_evet(nakliye), coalesce(subekodu, ''), coalesce(depokodu, ''))
   returning tb_odeme_istek.odeme_no into odemeno;
 
-  if coalesce(ap_odemeistekkaydet.tutar, 0) > 0 then
+  if coalesce(ap_odemeistekkaydet.tutar > 0 and ap_odemeistekkaydet.tutar <= 1e15, false) then
     insert into sirket.tb_odeme_istek_satir (odeme_no, sira, stok_kodu, miktar, cep_isk, ozelfiyat, sp_not,
         kayit_id, netfiyat, net_tutar, kdv_tutar)
     select odemeno, f.sira, f.stok_kodu, s.miktar, s.cep_isk, s.ozelfiyat, s.sp_not, s.kayit_id,
