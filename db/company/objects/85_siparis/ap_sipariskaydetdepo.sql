@@ -1,5 +1,8 @@
 -- Placing an order: the marked basket lines of a scope become an order (header and lines)
--- in one transaction, priced by the one price function, and leave the basket.
+-- in one transaction, priced by the one price function, and leave the basket. A line keeps
+-- the list price and the rates that give its net price; a price no chain of rates gives
+-- (special price, net-price campaign) is stored as its net price without rates. The header
+-- is the sum of the stored lines (af_siparis_toplam_yenile).
 --
 -- Saves an order from the marked lines of a basket scope and answers the message for the
 -- user (MESAJ) and the new order's number. Refusals raise an error whose text the client
@@ -154,12 +157,16 @@ begin
   insert into sirket.tb_siparisdetay (siparis_no, sira, stok_kodu, miktar, netfiyat, brutfiyat, kdv_orani,
       isk1, isk2, isk3, isk4, isk5, isk6, liste_fiat, doviz_tipi, cari_kodu, kosul_kodu,
       kayit_id, gonderen_id, terminal_no, sp_not)
-  select v_sipno, k.sira, k.stok_kodu, k.miktar, k.netmaliyet, k.liste_fiat, k.kdv_orani,
+  select v_sipno, k.sira, k.stok_kodu, k.miktar, k.netmaliyet,
+         case when i = array[0, 0, 0, 0, 0, 0]::numeric[] then k.netmaliyet else k.liste_fiat end, k.kdv_orani,
          i[1], i[2], i[3], i[4], i[5], i[6], k.liste_fiat, k.doviz_tipi, carikod, coalesce(c.kosul_kodu, ''),
          k.kayit_id, coalesce(v_yazan, ''), k.terminal_no, k.sp_not
   from pg_temp.siparis_kalem k
   cross join lateral (select sirket.af_siparis_iskontolari(k.liste_fiat, k.netmaliyet, k.oranlar, k.cep_isk) as i) x
   order by k.sira;
+
+  -- The header is the sum of the lines as stored.
+  perform sirket.af_siparis_toplam_yenile(v_sipno);
 
   delete from sirket.tb_sepet s where s.inckeyno = any (v_anahtar);
 
