@@ -320,5 +320,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TstSiparisAktarimi)
+QTEST_MAIN(TstSiparisAktarimi)
 #include "tst_siparis_aktarimi.moc"

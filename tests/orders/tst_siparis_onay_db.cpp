@@ -308,7 +308,7 @@ private slots:
         }
         // Kept as a salted hash that the password opens; never as typed.
         QCOMPARE(sahipDeger(*m_tdb, QStringLiteral(
-                     "select kilit_sifre = crypt('%1', kilit_sifre) and kilit_sifre <> '%1' and kilit_sifre like '$2%%' "
+                     "select kilit_sifre = public.crypt('%1', kilit_sifre) and kilit_sifre <> '%1' and kilit_sifre like '$2%%' "
                      "from sirket.tb_siparis where siparis_no = %2").arg(sifreli).arg(siparis)),
                  QStringLiteral("true"));
         if (!ac && sonuc == 0)

@@ -15,6 +15,8 @@ namespace {
 using namespace dusman;
 
 #define SATIR "(select min(inckeyno) from tb_siparisdetay where siparis_no = 201)"
+#define KILITHAKKI(t) "has_table_privilege('" t "', 'UPDATE') or has_table_privilege('" t "', 'DELETE') " \
+                      "or has_table_privilege('" t "', 'TRUNCATE')"
 
 // Customer A = A001 (linked with A002), customer B = B001, the restricted representative P03
 // (serves B001 only), the unrestricted representative P01, staff MERKEZ.
@@ -74,8 +76,11 @@ const Saldiri kSaldirilar[] = {
     {"A: reads lock passwords", Kim::MusteriA, "select kilit_sifre from tb_siparis", hata()},
     {"A: changes a line's quantity", Kim::MusteriA, "update tb_siparisdetay set miktar = 1 where siparis_no = 201", hata()},
     {"A: deletes its lines", Kim::MusteriA, "delete from tb_siparisdetay where siparis_no = 201", hata()},
-    {"A: locks the order lines for everybody", Kim::MusteriA, "lock table tb_siparisdetay in access exclusive mode", hata()},
-    {"A: locks the orders for everybody", Kim::MusteriA, "lock table tb_siparis in exclusive mode", hata()},
+    // A lock that blocks other customers needs one of these rights (a LOCK statement itself
+    // cannot be sent as a prepared statement).
+    {"A: may lock the order lines for everybody", Kim::MusteriA,
+     "select " KILITHAKKI("sirket.tb_siparisdetay"), deger("false")},
+    {"A: may lock the orders for everybody", Kim::MusteriA, "select " KILITHAKKI("sirket.tb_siparis"), deger("false")},
     {"A: header summing helper", Kim::MusteriA, "select af_siparis_toplam_yenile(201)", hata()},
     {"A: change check helper", Kim::MusteriA, "select af_siparis_degistirilebilir(201)", hata()},
 
@@ -122,6 +127,7 @@ const Saldiri kSaldirilar[] = {
 };
 
 #undef SATIR
+#undef KILITHAKKI
 
 sipt::Kullanici kullanici(Kim kim)
 {

@@ -27,6 +27,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QTableView>
@@ -111,7 +112,7 @@ private slots:
         QTest::newRow("representative: in the ERP") << "P01" << "C001" << "Onaylanmış Siparişler" << QStringList{"204"}
                                                     << QStringList{"S1"} << "S00000000000099";
         QTest::newRow("restricted representative: his customer") << "P03" << "B001" << "Onaylanmamış Siparişler"
-                                                                 << QStringList{"206", "202"} << QStringList{"S1", "S4"} << "";
+                                                                 << QStringList{"206", "202"} << QStringList{"S4", "S1"} << "";
     }
     void siparisSayfasi()
     {
@@ -128,7 +129,7 @@ private slots:
         alan.show();
         alan.icSayfaSec(sayfa);
         alan.acilirken();
-        SiparisListesiSayfasi *s = sayfa.startsWith(QLatin1String("Onaylanmamış")) ? alan.bekleyenler() : alan.onaylananlar();
+        SiparisListesiSayfasi *s = sayfa.startsWith(QStringLiteral("Onaylanmamış")) ? alan.bekleyenler() : alan.onaylananlar();
         QCOMPARE(kolonDegerleri(s->siparisGridi(), QStringLiteral("siparis_no")), siparisler);
         QCOMPARE(kolonDegerleri(s->satirGridi(), QStringLiteral("stok_kodu")), satirlar);
         QCOMPARE(s->altSayfalar()->tabText(0), QStringLiteral("Stok Bilgileri"));
