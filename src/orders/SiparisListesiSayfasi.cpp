@@ -44,16 +44,16 @@ SiparisListesiSayfasi::SiparisListesiSayfasi(const QString &onay, QWidget *paren
     m_tumSatirlar = new SatirModeli(this);
     m_tumSatirlar->setArkaPlandaTamamla(false);
 
-    GridKolonu tarih = kodKolonu(ust, QStringLiteral("Tarih"), QStringLiteral("tarih"), 120);
+    GridKolonu tarih = kodKolonu(ust, QStringLiteral("Tarih"), QStringLiteral("tarih"), 130);
     tarih.editor = EditorTuru::TarihSaat;
     QList<GridKolonu> siparisKolonlari = {
         kodKolonu(ust, QStringLiteral("Siparis No"), QStringLiteral("siparis_no"), 80), tarih,
         paraKolonu(ust, QStringLiteral("Genel Toplam"), QStringLiteral("genel_toplam"), 100),
         kodKolonu(ust, QStringLiteral("Mesaj"), QStringLiteral("siparis_not"), 260)};
     if (aktarilmis) {
-        GridKolonu aktarim = kodKolonu(ust, QStringLiteral("Aktarım Tarihi"), QStringLiteral("onay_tarih"), 120);
+        GridKolonu aktarim = kodKolonu(ust, QStringLiteral("Aktarım Tarihi"), QStringLiteral("onay_tarih"), 130);
         aktarim.editor = EditorTuru::TarihSaat;
-        siparisKolonlari << kodKolonu(ust, QStringLiteral("Entegre No"), QStringLiteral("entegre_no"), 130)
+        siparisKolonlari << kodKolonu(ust, QStringLiteral("Entegre No"), QStringLiteral("entegre_no"), 160)
                          << kodKolonu(ust, QStringLiteral("Onaylayan"), QStringLiteral("onaylayan"), 90)
                          << kodKolonu(ust, QStringLiteral("Aktaran"), QStringLiteral("AKTARAN"), 90) << aktarim
                          << kodKolonu(ust, QStringLiteral("Yanıt"), QStringLiteral("siparis_yanit"), 260);
