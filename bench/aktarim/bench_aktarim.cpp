@@ -7,8 +7,8 @@
 //
 // Prints the total time, the orders per second, how long the busy window was up, and the
 // longest the window's event loop went without a turn during the batch.
-// Connection: PGC_SOCK, PGC_PORT, PGC_OWNER_PASSWORD, PGC_CLIENT_PASSWORD, PGC_ERP_PASSWORD,
-// BENCH_DB (see run.sh).
+// Connection: PGC_SOCK, PGC_PORT, PGC_OWNER_PASSWORD, PGC_ERP_PASSWORD, BENCH_DB and the staff
+// installation's login BENCH_USER, BENCH_PASSWORD (run.sh makes it).
 #include "common/db/Baglanti.h"
 #include "common/db/SqlSorgu.h"
 #include "config/MesajKapisi.h"
@@ -71,9 +71,10 @@ int main(int argc, char **argv)
     QSqlDatabase sahip = db::baglantiAc(QStringLiteral("sahip"), ayar(QStringLiteral("bayi_owner"),
                                                                       QStringLiteral("PGC_OWNER_PASSWORD"),
                                                                       QStringLiteral("sirket, erp")));
-    QSqlDatabase istemci = db::baglantiAc(QStringLiteral("istemci"), ayar(QStringLiteral("bayi_client"),
-                                                                          QStringLiteral("PGC_CLIENT_PASSWORD"),
-                                                                          QStringLiteral("sirket, erp")));
+    QSqlDatabase istemci = db::baglantiAc(
+        QStringLiteral("istemci"),
+        ayar(QProcessEnvironment::systemEnvironment().value(QStringLiteral("BENCH_USER")),
+             QStringLiteral("BENCH_PASSWORD"), QStringLiteral("sirket, erp")));
     {
         db::SqlSorgu giris(sahip, QStringLiteral(
             "select * from sirket.af_test_oturum_ac(:PID, 2, 'MERKEZ', null, 'M01', 1)"));

@@ -16,7 +16,7 @@ if [ ! -f "$build/build.ninja" ]; then
 else
   cmake -S "$here" -B "$build" -DBAYI_BENCH=ON >/dev/null
 fi
-cmake --build "$build" --target bench_aktarim -j "$(nproc)" >/dev/null
+cmake --build "$build" --target bench_aktarim bayiayar -j "$(nproc)" >/dev/null
 
 if [ "$(id -u)" = 0 ]; then
   dir=/tmp/bayi-benchpg-$(echo "$build" | md5sum | cut -c1-8)
@@ -25,8 +25,9 @@ else
 fi
 "$here/tools/pgcluster.sh" start "$dir" "${BAYI_BENCH_PG_PORT:-54349}"
 eval "$("$here/tools/pgcluster.sh" env "$dir")"
-export PGC_SOCK PGC_PORT PGC_OWNER_PASSWORD PGC_CLIENT_PASSWORD PGC_ERP_PASSWORD BENCH_DB=bayi_bench_aktarim
-trap '"$here/tools/pgcluster.sh" stop "$dir"' EXIT
+export PGC_SOCK PGC_PORT PGC_OWNER_PASSWORD PGC_ERP_PASSWORD BENCH_DB=bayi_bench_aktarim
+kurulum=$(mktemp -d)
+trap 'rm -rf "$kurulum"; "$here/tools/pgcluster.sh" stop "$dir"' EXIT
 
 hazirla() {
   PGHOST=$PGC_SOCK PGPORT=$PGC_PORT PGUSER=postgres PGPASSWORD=$PGC_SUPER_PASSWORD \
@@ -38,6 +39,15 @@ hazirla() {
   PGHOST=$PGC_SOCK PGPORT=$PGC_PORT PGUSER=bayi_owner PGPASSWORD=$PGC_OWNER_PASSWORD \
     psql -X -q -v ON_ERROR_STOP=1 -v siparis="$siparis" -v kalem="$kalem" -d "$BENCH_DB" \
     -f "$here/bench/aktarim/veri.sql" >/dev/null
+  # The staff installation the batch runs from (a login role bound to MERKEZ), made anew.
+  local dsn
+  dsn=$(echo "host=$PGC_SOCK port=$PGC_PORT dbname=$BENCH_DB user=bayi_owner password=$PGC_OWNER_PASSWORD" |
+    "$build/bayiayar" kurulum-ekle --yonetici - --tur personel --kod MERKEZ --rol bayi_k_bench_aktarim \
+      --ini "$kurulum/Ayarlar.ini" --host "$PGC_SOCK" --port "$PGC_PORT" --database "$BENCH_DB" --sslmode disable \
+      --baglanti-yaz | sed -n 's/^dsn: //p')
+  BENCH_USER=$(echo "$dsn" | tr ' ' '\n' | sed -n 's/^user=//p')
+  BENCH_PASSWORD=$(echo "$dsn" | tr ' ' '\n' | sed -n 's/^password=//p')
+  export BENCH_USER BENCH_PASSWORD
 }
 
 export QT_QPA_PLATFORM=offscreen
