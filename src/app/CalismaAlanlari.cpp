@@ -13,6 +13,8 @@
 #include "content/KampanyaAlani.h"
 #include "content/KatalogAlani.h"
 #include "content/TeccatAlani.h"
+#include "erp/KernelIslemleri.h"
+#include "erp/SiparisAktarimi.h"
 #include "finance/FinansAlani.h"
 #include "finance/IadeAlani.h"
 #include "finance/SanalPosAlani.h"
@@ -22,9 +24,14 @@
 #include "orders/SepetAlani.h"
 #include "orders/SiparisAlani.h"
 #include "orders/SiparisEkle.h"
+#include "orders/SiparisBakiyeleriSayfasi.h"
 #include "orders/SiparisGonder.h"
+#include "orders/SiparisOnaySayfasi.h"
 #include "session/TProgramUser.h"
+#include "config/TfrmPreloader.h"
+#include "shell/KorunanZamanlayici.h"
 #include "shell/TfrmListeMain.h"
+#include "shell/TfrmMasaustuUyari.h"
 
 #include <QAction>
 #include <QTextEdit>
@@ -42,22 +49,24 @@ struct Alanlar {
     SepetAlani *sepet;
     FinansAlani *finans;
     PlasiyerAlani *plasiyer;
+    SiparisAlani *siparis;
+    SatisDestekAlani *destek;
 };
 
 Alanlar alanlariEkle(TfrmListeMain &pencere)
 {
-    Alanlar a{new AramaAlani, new SepetAlani, new FinansAlani, new PlasiyerAlani};
+    Alanlar a{new AramaAlani, new SepetAlani, new FinansAlani, new PlasiyerAlani, new SiparisAlani, new SatisDestekAlani};
     const QList<AlanTanimi> tanimlar = {
         {a.arama, "btnArama", true},
         {a.sepet, "btnSepet", true},
-        {new SiparisAlani, "btnSiparis", true},
+        {a.siparis, "btnSiparis", true},
         {new StokAlani, "btnStok", true},
         {new KampanyaAlani, "btnKampanya", false},
         {a.finans, "btnFinans", true},
         {new TeccatAlani, "btnTaccat", false},
         {new KatalogAlani, "btnKatalog", true},
         {a.plasiyer, "btnPlasiyer", false},
-        {new SatisDestekAlani, "btnSatisDestek", false},
+        {a.destek, "btnSatisDestek", false},
         {new OemFiyatAlani, "btnOemFiyat", true},
         {new OemWebAlani, "btnOemWeb", false},
         {new SanalPosAlani, "btnSanalPos", false},
@@ -181,6 +190,93 @@ void finansiBagla(TfrmListeMain &pencere, const Alanlar &a)
     });
 }
 
+// The orders page: an order balance goes back into the basket through the basket itself.
+void siparisleriBagla(const Alanlar &a)
+{
+    SepetAlani *sepet = a.sepet;
+    SiparisBakiyeleriSayfasi::Kancalar k;
+    k.sepeteEkle = [sepet](const QString &stokKodu, const QString &fisNo, double kalan) {
+        sepet->siparisBakiyesiniSepeteEkle(stokKodu, fisNo, kalan);
+    };
+    a.siparis->bakiyeler()->kancalariKur(k);
+}
+
+SiparisAktarimi::PencereIstegi pencereIstegi(const SiparisAktarimTalebi &t)
+{
+    SiparisAktarimi::PencereIstegi i;
+    i.siparisNo = t.siparisNo;
+    i.belgeNo = t.belgeNo;
+    i.tarih = t.tarih;
+    i.plasiyerKodu = t.plasiyerKodu;
+    i.seri = t.seri;
+    i.cevap = t.cevap;
+    i.basim = t.basim;
+    return i;
+}
+
+SiparisAktarimCevabi pencereCevabi(const SiparisAktarimi::PencereCevabi &c)
+{
+    SiparisAktarimCevabi out;
+    out.belgeNo = c.belgeNo;
+    switch (c.sonuc) {
+    case SiparisAktarimi::Sonuc::Aktarildi: out.durum = SiparisAktarimCevabi::Aktarildi; break;
+    case SiparisAktarimi::Sonuc::Reddedildi: out.durum = SiparisAktarimCevabi::Reddedildi; break;
+    case SiparisAktarimi::Sonuc::Basarisiz: out.durum = SiparisAktarimCevabi::Basarisiz; break;
+    case SiparisAktarimi::Sonuc::Durduruldu: out.durum = SiparisAktarimCevabi::Durduruldu; break;
+    }
+    return out;
+}
+
+// "Sipariş Onay": the minute timer, the alert, and the transfer into the ERP from the order
+// window and for the selected rows.
+void siparisOnayiBagla(TfrmListeMain &pencere, const Alanlar &a)
+{
+    SatisDestekAlani *destek = a.destek;
+    SiparisOnaySayfasi *sayfa = destek->siparisOnay();
+    KernelIslemleri::bekleyenPencereGizleyiciKur([] {
+        if (TfrmPreloader *p = TfrmPreloader::instance())
+            p->hide();
+    });
+    const auto ayarlar = [&pencere] {
+        return pencere.properties() ? SiparisAktarimi::Ayarlar::sirketten(*pencere.properties())
+                                    : SiparisAktarimi::Ayarlar();
+    };
+    SiparisOnaySayfasi::Kancalar k;
+    k.sayfaGorunur = [&pencere, destek] {
+        return pencere.aktifCalismaAlani() == QLatin1String("tabSatisDestek") && destek->siparisOnayGorunur();
+    };
+    k.programAktif = [] { return TfrmListeMain::ProgramAktif(); };
+    k.sesCal = [&pencere] { pencere.bildirimSesiCal(); };
+    k.masaustuUyarisi = [&pencere, destek](const QString &mesaj, const QString &sayi) {
+        TfrmMasaustuUyari::PopupMessage(mesaj, sayi, [&pencere, destek] {
+            pencere.calismaAlaniAc(QStringLiteral("tabSatisDestek"));
+            destek->icSayfaSec(QStringLiteral("Sipariş Onay"));
+            pencere.raise();
+            pencere.activateWindow();
+        }, &pencere);
+    };
+    k.aktar = [&pencere, ayarlar](const SiparisAktarimTalebi &t) {
+        SiparisAktarimi aktarim(pencere.alanBaglami(), ayarlar());
+        return pencereCevabi(aktarim.pencereden(pencereIstegi(t)));
+    };
+    k.topluAktar = [&pencere, sayfa, ayarlar](const QList<BekleyenSiparisSatiri> &satirlar) {
+        KorunanZamanlayici *zamanlayici = pencere.zamanlayici(QStringLiteral("tmrSiparisOnay"));
+        const bool calisiyordu = zamanlayici->aktif();
+        zamanlayici->durdur();
+        QList<SiparisAktarimi::TopluSatir> toplu;
+        for (const BekleyenSiparisSatiri &s : satirlar)
+            toplu.append({s.siparisNo, s.kilitli});
+        SiparisAktarimi aktarim(pencere.alanBaglami(), ayarlar());
+        aktarim.toplu(toplu);
+        // Every end of the batch: the list again, the timer again.
+        sayfa->yukle();
+        if (calisiyordu)
+            zamanlayici->baslat();
+    };
+    sayfa->kancalariKur(k);
+    pencere.zamanlayiciIsi(QStringLiteral("tmrSiparisOnay"), [sayfa] { sayfa->yukle(); });
+}
+
 } // namespace
 
 const QStringList &calismaAlaniAdlari()
@@ -202,4 +298,6 @@ void calismaAlanlariniKur(TfrmListeMain &pencere)
     sepetiBagla(pencere, a);
     musteriSeciminiBagla(pencere, a);
     finansiBagla(pencere, a);
+    siparisleriBagla(a);
+    siparisOnayiBagla(pencere, a);
 }

@@ -5,6 +5,8 @@
 #include <QPointer>
 #include <QScreen>
 
+#include <utility>
+
 namespace {
 std::function<void()> g_begin;
 std::function<void()> g_end;
@@ -68,3 +70,18 @@ int ModalCalistir(QDialog &dialog)
     ortala(dialog);
     return dialog.exec();
 }
+
+int ModalCalistirKarartmasiz(QDialog &dialog)
+{
+    struct Kancalar {
+        std::function<void()> begin = std::exchange(g_begin, {});
+        std::function<void()> end = std::exchange(g_end, {});
+        ~Kancalar()
+        {
+            g_begin = std::move(begin);
+            g_end = std::move(end);
+        }
+    } saklanan;
+    return ModalCalistir(dialog);
+}
+

@@ -29,3 +29,8 @@ QWidget *anaPencere();
 // Centres the dialog on the main window (or on its parent / the screen) and runs it modally.
 // Answers the dialog's result.
 int ModalCalistir(QDialog &dialog);
+
+// The same without the dimming: the hooks stay off while the dialog (and whatever it opens)
+// runs, and are back afterwards.
+int ModalCalistirKarartmasiz(QDialog &dialog);
+

@@ -1,21 +1,25 @@
 #pragma once
 
 #include "shell/CalismaAlani.h"
-#include "shell/RolKurallari.h"
+
+class SiparisOnaySayfasi;
 
 // Work area tabSatisDestek: Staff: order approval, balances, dispatch and the support lists.
 class SatisDestekAlani : public CalismaAlani {
+    Q_OBJECT
 public:
-    explicit SatisDestekAlani(QWidget *parent = nullptr)
-        : CalismaAlani(QStringLiteral("tabSatisDestek"), QStringLiteral("Satış\nDestek"), {QStringLiteral("Sipariş Onay"), QStringLiteral("Sipariş Bakiye İşlemleri"), QStringLiteral("Sevke Hazır"), QStringLiteral("Sevk Edilemeyen"), QStringLiteral("Tüm Plasiyer Prim Hesabı"), QStringLiteral("Kritik Stok Raporu"), QStringLiteral("Marka Satiş Analizi"), QStringLiteral("Marka Alış Analizi"), QStringLiteral("BA - BS"), QStringLiteral("İşlemler")}, parent)
-    {
-        // The order approval list's menu.
-        bekleyenMenu(QStringLiteral("ppHata"), {
-            {QStringLiteral("mnHataGoster"), QStringLiteral("Hata  Göster")},
-            {QStringLiteral("mnNetsisAktarYazdir"), QStringLiteral("Netsis'e Aktar ve Yazdır")},
-            {QStringLiteral("mnCariKoduKopyala"), QStringLiteral("Cari Kodu kopyala")},
-        });
-    }
+    explicit SatisDestekAlani(QWidget *parent = nullptr);
 
-    void rolUygula(const RolSonucu &r) override { butonGorunur(r.satisDestekButonu); }
+    void hazirla(const AlanBaglami &baglam) override;
+    void rolUygula(const RolSonucu &r) override;
+    // Opening the area with "Sipariş Onay" in front, or turning to it, loads the list.
+    void acilirken() override;
+
+    // "Sipariş Onay".
+    SiparisOnaySayfasi *siparisOnay() const { return m_siparisOnay; }
+    // "Satış Destek" shows "Sipariş Onay".
+    bool siparisOnayGorunur() const;
+
+private:
+    SiparisOnaySayfasi *m_siparisOnay;
 };

@@ -2,18 +2,32 @@
 
 #include "shell/CalismaAlani.h"
 
-// Work area tabSiparis: Orders: waiting and approved orders, the tracking list, order balances.
+class SiparisBakiyeleriSayfasi;
+class SiparisListesiSayfasi;
+
+// Work area tabSiparis: the current customer's orders: waiting ("Onaylanmamış Siparişler") and
+// transferred ("Onaylanmış Siparişler") with their lines, the tracking list, the open order
+// balances ("Sipariş Bakiyeleri"). Showing an order sheet loads it; another customer empties
+// them and loads the sheet in front.
 class SiparisAlani : public CalismaAlani {
+    Q_OBJECT
 public:
-    explicit SiparisAlani(QWidget *parent = nullptr)
-        : CalismaAlani(QStringLiteral("tabSiparis"), QStringLiteral("Sipariş"), {QStringLiteral("Onaylanmamış Siparişler"), QStringLiteral("Onaylanmış Siparişler"), QStringLiteral("Takip Edilecek Stok Listesi"), QStringLiteral("Sipariş Bakiyeleri")}, parent)
-    {
-        bekleyenMenu(QStringLiteral("ppTakipListesi"), {{QStringLiteral("mnTakipSatirSil"), QStringLiteral("Satır Sil")}});
-        bekleyenMenu(QStringLiteral("ppSiparisBakiye"), {
-            {QStringLiteral("mnSiparisBakiyeExcel"), QStringLiteral("Excel'e Aktar")},
-            {QStringLiteral("mnSiparisBakiyeTakip"), QStringLiteral("Takip Listesine Ekle")},
-            {QStringLiteral("mnSiparisBakiyeSepet"), QStringLiteral("Sepet'e ekle (Sipariş İptal Kaydı da oluşturur)")},
-        });
-        bekleyenMenu(QStringLiteral("ppSiparisler"), {{QStringLiteral("mnSiparisSepeteEkle"), QStringLiteral("Sipariş içeriğini sepete ekle")}});
-    }
+    explicit SiparisAlani(QWidget *parent = nullptr);
+
+    void hazirla(const AlanBaglami &baglam) override;
+    void musteriDegisti() override;
+    void rolUygula(const RolSonucu &roller) override;
+    void acilirken() override;
+
+    SiparisListesiSayfasi *bekleyenler() const { return m_bekleyen; }
+    SiparisListesiSayfasi *onaylananlar() const { return m_onayli; }
+    SiparisBakiyeleriSayfasi *bakiyeler() const { return m_bakiye; }
+
+    // Loads the order sheet in front (when one is).
+    void gorunenSayfayiYukle();
+
+private:
+    SiparisListesiSayfasi *m_bekleyen;
+    SiparisListesiSayfasi *m_onayli;
+    SiparisBakiyeleriSayfasi *m_bakiye;
 };

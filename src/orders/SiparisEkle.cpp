@@ -5,6 +5,7 @@
 #include "config/ModalYardimci.h"
 #include "config/TProperties.h"
 #include "orders/SepetDeposu.h"
+#include "orders/SiparisTakipDeposu.h"
 #include "orders/TfrmSiparisEkle.h"
 #include "session/TProgramUser.h"
 #include "shell/AlanBaglami.h"
@@ -120,3 +121,39 @@ bool SiparisEkle(const AlanBaglami &baglam, const QString &stokKodu, int kaynak,
     SepetBildirimi::instance()->bildir(u.CariKodu);
     return true;
 }
+
+bool SiparisIceriginiSepeteEkle(const AlanBaglami &baglam, int siparisNo, QWidget *)
+{
+    if (!baglam.kullanici)
+        return false;
+    if (!OnayAl(QStringLiteral("Siparişin içeriğini sepete tekrar eklensin mi?")))
+        return false;
+    if (siparisNo <= 0) {
+        MesajGoster(QStringLiteral("Sepete eklenecek sipariş seçilmemiş."), mtDikkat);
+        return false;
+    }
+    const TProgramUser &u = *baglam.kullanici;
+    SiparisKopyasi kopya;
+    try {
+        kopya = SiparisTakipDeposu::sepeteKopyala(baglam.db, siparisNo, u.Plasiyermi, u.PlasiyerKodu, u.TerninalNo,
+                                                  SiparisEkleKurallari::kayitId(u));
+    } catch (const db::DbError &e) {
+        MesajGoster(QStringLiteral("Sipariş sepete eklenemedi: ") + e.mesaj(), mtUyari);
+        return false;
+    }
+    if (kopya.atlanan.isEmpty())
+        MesajGoster(QStringLiteral("Siparişin tüm kalemleri sepete eklendi"), mtOlumlu);
+    else if (kopya.eklenen == 0)
+        MesajGoster(QStringLiteral("Siparişin kalemleri sepete eklenemedi. Satışta olmayan ya da fiyatı bulunmayan "
+                                   "ürünler: ") + kopya.atlanan,
+                    mtDikkat);
+    else
+        MesajGoster(QStringLiteral("Siparişin kalemleri sepete eklendi. Satışta olmadığı ya da fiyatı bulunmadığı için "
+                                   "eklenemeyen ürünler: ") + kopya.atlanan,
+                    mtDikkat);
+    if (kopya.eklenen == 0)
+        return false;
+    SepetBildirimi::instance()->bildir(u.CariKodu);
+    return true;
+}
+

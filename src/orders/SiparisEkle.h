@@ -55,3 +55,12 @@ signals:
 // without list price, the note about an existing line, then the add dialog. `kaynak` is a
 // SiparisKaynagi. True when a line was written (SepetBildirimi has then told it).
 bool SiparisEkle(const AlanBaglami &baglam, const QString &stokKodu, int kaynak, QWidget *parent = nullptr);
+
+// "Sipariş içeriğini sepete ekle": asks "Siparişin içeriğini sepete tekrar eklensin mi?"; on
+// "Evet" the products of the order go into its customer's basket by the same rules as an
+// add (one line per product, whole multiples of the minimum quantity, nothing without a list
+// price; prices from today's price function, never the old order's). Success is told only
+// when the lines went in; products left out are named. `siparisNo` 0: no order is focused.
+// True when the basket changed (SepetBildirimi has then told it).
+bool SiparisIceriginiSepeteEkle(const AlanBaglami &baglam, int siparisNo, QWidget *parent = nullptr);
+

@@ -5,6 +5,7 @@
 #include "config/TProperties.h"
 #include "config/TfrmPreloader.h"
 #include "session/TDataListeModul.h"
+#include "shell/BildirimSesi.h"
 #include "shell/CalismaAlani.h"
 #include "shell/KolonDuzeni.h"
 #include "shell/KorunanZamanlayici.h"
@@ -76,6 +77,7 @@ TfrmListeMain::TfrmListeMain(QWidget *parent) : QMainWindow(parent)
 {
     g_instance = this;
     setObjectName(QStringLiteral("frmListeMain"));
+    m_bildirimSesi = new BildirimSesi(this);
     anaPencereKur(this);
     pencereyiKur();
     olusturmaAdimlariniKur();
@@ -329,6 +331,8 @@ void TfrmListeMain::zamanlayiciIsi(const QString &name, std::function<void()> wo
 {
     m_timerWork.insert(name, std::move(work));
 }
+
+void TfrmListeMain::bildirimSesiCal() { m_bildirimSesi->cal(); }
 
 QStringList TfrmListeMain::calisanZamanlayicilar() const
 {

@@ -14,6 +14,7 @@
 #include <functional>
 #include <memory>
 
+class BildirimSesi;
 class CalismaAlani;
 class KorunanZamanlayici;
 class QAction;
@@ -108,6 +109,10 @@ public:
     void zamanlayiciIsi(const QString &name, std::function<void()> work);
     QStringList calisanZamanlayicilar() const;
 
+    // The notification sound (loaded for staff at the first showing), played without waiting.
+    void bildirimSesiCal();
+    BildirimSesi *bildirimSesi() const { return m_bildirimSesi; }
+
     // Work that must run first at shutdown (stop the keep-alive timer, close the presence
     // client, join a feature's worker thread).
     void kapanisIsiEkle(std::function<void()> work) { m_shutdownWork << std::move(work); }
@@ -195,6 +200,7 @@ private:
     qlonglong m_baglantiID = 0;
     std::function<bool()> m_basketHasRows;
     std::function<void()> m_showBasket;
+    BildirimSesi *m_bildirimSesi = nullptr;
     QElapsedTimer m_activeClock;
     qint64 m_activeMs = 0;
 };

@@ -13,6 +13,7 @@
 #include "session/TfrmGirisEkrani.h"
 #include "session/TfrmUserPasswordChange.h"
 #include "shell/AnaPencereDeposu.h"
+#include "shell/BildirimSesi.h"
 #include "shell/CalismaAlani.h"
 #include "shell/KorunanZamanlayici.h"
 #include "shell/PencereHedefi.h"
@@ -227,7 +228,10 @@ void TfrmListeMain::ilkGosterimAdimlariniKur()
             });
         }
     });
-    m_firstShow.ekle(n[21]);
+    m_firstShow.ekleDevam(n[21], [this] {
+        if (m_user && m_user->KullaniciTipi == 2)
+            m_bildirimSesi->yukle();
+    });
     m_firstShow.ekle(n[22], [this] {
         if (SurumMetni() == m_properties->Versiyon)
             return AdimSonucu::Devam;

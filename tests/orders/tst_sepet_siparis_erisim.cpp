@@ -66,9 +66,9 @@ const Saldiri kSaldirilar[] = {
      "insert into tb_siparis (cari_kodu, kayit_carikodu) values ('A001', 'A001')", hata()},
     {"A: writes an order line itself", Kim::MusteriA,
      "insert into tb_siparisdetay (siparis_no, stok_kodu, miktar, cari_kodu) values (1, 'S1', 1, 'A001')", hata()},
-    {"A: approves its own order", Kim::MusteriA, "update tb_siparis set muhasebe_onay = 'E' where siparis_no = 1", etkilenen(0)},
-    {"A: deletes B's order", Kim::MusteriA, "update tb_siparis set onaylanmis = 'S' where siparis_no = 2", etkilenen(0)},
-    {"A: changes its order's prices", Kim::MusteriA, "update tb_siparisdetay set brutfiyat = 1 where siparis_no = 1", etkilenen(0)},
+    {"A: approves its own order", Kim::MusteriA, "update tb_siparis set muhasebe_onay = 'E' where siparis_no = 1", hata()},
+    {"A: deletes B's order", Kim::MusteriA, "update tb_siparis set onaylanmis = 'S' where siparis_no = 2", hata()},
+    {"A: changes its order's prices", Kim::MusteriA, "update tb_siparisdetay set brutfiyat = 1 where siparis_no = 1", hata()},
     {"A: deletes its order's lines", Kim::MusteriA, "delete from tb_siparisdetay where siparis_no = 1", hata()},
     {"A: reads the lock password", Kim::MusteriA, "select kilit_sifre from tb_siparis", hata()},
     {"A: B's waiting order in the lookup", Kim::MusteriA, "select * from VW_SIPARIS_TESLIM where cari_kod = 'B001'", satir(0)},
@@ -207,34 +207,14 @@ const Saldiri kSaldirilar[] = {
     {"P03: waiting quantity outside", Kim::PlasiyerKisitli, "select * from ap_BekleyenSiparisMiktar('S1', 'A001')", hata()},
     {"P03: gives an extra discount without the right", Kim::PlasiyerKisitli,
      "update tb_sepet set cep_isk = 5 where inckeyno = 106", hata()},
-    {"P03: changes an order", Kim::PlasiyerKisitli, "update tb_siparis set onaylanmis = 'E' where siparis_no = 2", etkilenen(0)},
+    {"P03: changes an order", Kim::PlasiyerKisitli, "update tb_siparis set onaylanmis = 'E' where siparis_no = 2", hata()},
 
     // An unrestricted representative and staff.
     {"P01: every basket", Kim::PlasiyerSerbest, "select * from tb_sepet", satir(7)},
-    {"P01: changes an order", Kim::PlasiyerSerbest, "update tb_siparis set kilitli = 'E' where siparis_no = 1", etkilenen(0)},
+    {"P01: changes an order", Kim::PlasiyerSerbest, "update tb_siparis set kilitli = 'E' where siparis_no = 1", hata()},
     {"staff: own register code", Kim::Personel, "select af_plasiyer_kanonik('MERKEZ')", deger("M01")},
-    {"staff: locks an order", Kim::Personel, "update tb_siparis set kilitli = 'E' where siparis_no = 1", etkilenen(1)},
-    // Who approved, locked, transferred or repriced comes from the session, and stays.
-    {"staff: locks an order under another name", Kim::Personel,
-     "update tb_siparis set kilitli = 'E', kilit_kullanici = 'P03' where siparis_no = 1 returning kilit_kullanici",
-     deger("MERKEZ")},
-    {"staff: deletes an order under another name and date", Kim::Personel,
-     "update tb_siparis set onaylanmis = 'S', onaylayan = 'P03', onay_tarih = '2020-01-01' where siparis_no = 1 "
-     "returning onaylayan || '/' || (onay_tarih > localtimestamp - interval '1 hour')", deger("MERKEZ/true")},
-    {"staff: transfers under another name", Kim::Personel,
-     "update tb_siparis set entegre = 'E', aktaran = 'P03' where siparis_no = 1 returning aktaran", deger("MERKEZ")},
-    {"staff: rewrites who approved and transferred", Kim::Personel,
-     "update tb_siparis set onaylayan = 'P03', aktaran = 'P03', onay_tarih = '2020-01-01', kilit_kullanici = 'P03' "
-     "where siparis_no = 1 returning concat(coalesce(onaylayan, '-'), '/', coalesce(aktaran, '-'), '/', "
-     "coalesce(onay_tarih::text, '-'), '/', kilit_kullanici)", deger("-/-/-/")},
-    {"staff: reprices a line under another name and date", Kim::Personel,
-     "update tb_siparisdetay set brutfiyat = brutfiyat + 1, degistiren_kodu = 'P03', degisim_tarih = '2020-01-01' "
-     "where siparis_no = 1 returning degistiren_kodu || '/' || (degisim_tarih > localtimestamp - interval '1 hour')",
-     deger("MERKEZ/true")},
-    {"staff: rewrites who repriced a line", Kim::Personel,
-     "update tb_siparisdetay set degistiren_kodu = 'P03', degisim_tarih = '2020-01-01' where siparis_no = 1 "
-     "returning coalesce(degistiren_kodu, '-') || '/' || coalesce(degisim_tarih::text, '-')", deger("-/-")},
-    {"staff: order states only H E X S", Kim::Personel, "update tb_siparis set onaylanmis = 'Z' where siparis_no = 1", hata("23514")},
+    {"staff: locks an order only through the lock function", Kim::Personel, "update tb_siparis set kilitli = 'E' where siparis_no = 1", hata()},
+    {"staff: sets an order's state directly", Kim::Personel, "update tb_siparis set onaylanmis = 'Z' where siparis_no = 1", hata()},
     {"staff: still no lock password", Kim::Personel, "select kilit_sifre from tb_siparis", hata()},
     {"staff: writes an order itself", Kim::Personel,
      "insert into tb_siparis (cari_kodu, kayit_carikodu) values ('A001', 'A001')", hata()},

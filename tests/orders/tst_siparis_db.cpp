@@ -266,7 +266,8 @@ private slots:
     }
 
     // The user's scope orders only the user's own marked lines; a special or campaign price
-    // becomes one equivalent discount; the freight flag is set below the free-freight limit.
+    // is stored as the line's net price without rates (never a negative rate); the freight
+    // flag is set below the free-freight limit.
     void kapsamVeOzelDurumlar()
     {
         m_tdb->sqlCalistir(QStringLiteral(
@@ -285,7 +286,7 @@ private slots:
         QCOMPARE(sahipDeger(*m_tdb, QStringLiteral(
                      "select s.isnakliye || '|' || s.sevktipi || '|' || d.stok_kodu || '|' || d.netfiyat || '|' || trim_scale(d.isk1) "
                      "|| '|' || d.isk2 from sirket.tb_siparis s join sirket.tb_siparisdetay d using (siparis_no)")),
-                 QStringLiteral("true||S3|5.0000|35.6499|0.0000"));
+                 QStringLiteral("true||S3|5.0000|0|0.0000"));
 
         // P01's terminal-1 scope of A001 holds S2 only (with its special price).
         db::baglantiKapat(QStringLiteral("ozel"));
@@ -298,7 +299,7 @@ private slots:
         QCOMPARE(sahipDeger(*m_tdb, QStringLiteral(
                      "select string_agg(d.stok_kodu || ':' || d.brutfiyat || ':' || trim_scale(d.isk1) || ':' || d.netfiyat, ',') "
                      "from sirket.tb_siparisdetay d join sirket.tb_siparis s using (siparis_no) where s.cari_kodu = 'A001'")),
-                 QStringLiteral("S2:33.3300:-50.015:50.0000"));
+                 QStringLiteral("S2:50.0000:0:50.0000"));
         QCOMPARE(sahipDeger(*m_tdb, QStringLiteral("select string_agg(inckeyno::text, ',' order by inckeyno) from sirket.tb_sepet "
                                                    "where cari_kodu = 'A001'")),
                  QStringLiteral("101,104,107"));

@@ -56,6 +56,9 @@ struct GridKolonu {
     QString baslikIpucu;
     // Icons per cell value for Ikon / KucukResim columns.
     QMap<QString, QIcon> ikonlar;
+    // Texts per cell value (a picture list's descriptions): the cell shows the text of its
+    // value beside its icon; a value without a text shows nothing.
+    QMap<QString, QString> aciklamalar;
     // Hint of a cell: row of the result model and the cell's value.
     std::function<QString(int satir)> ipucu;
 };

@@ -263,6 +263,8 @@ QString GridModeli::gorunenMetin(int kaynakSatir, int kolon) const
     const Kolon &k = m_kolonlar[static_cast<std::size_t>(kolon)];
     if (k.alan < 0 || m_kaynak->bos(kaynakSatir, k.alan))
         return QString();
+    if (!k.tanim.aciklamalar.isEmpty())
+        return k.tanim.aciklamalar.value(m_kaynak->metin(kaynakSatir, k.alan).trimmed());
     const AlanTuru tur = m_kaynak->alan(k.alan).tur;
     const QVariant ham = m_kaynak->deger(kaynakSatir, k.alan);
     switch (k.tanim.editor) {

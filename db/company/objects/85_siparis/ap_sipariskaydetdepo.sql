@@ -1,5 +1,8 @@
 -- Placing an order: the marked basket lines of a scope become an order (header and lines)
--- in one transaction, priced by the one price function, and leave the basket.
+-- in one transaction, priced by the one price function, and leave the basket. A line keeps
+-- the list price and the rates that give its net price; a price no chain of rates gives
+-- (special price, net-price campaign) is stored as its net price without rates. The header
+-- is the sum of the stored lines (af_siparis_toplam_yenile).
 --
 -- Saves an order from the marked lines of a basket scope and answers the message for the
 -- user (MESAJ) and the new order's number. Refusals raise an error whose text the client
@@ -212,7 +215,9 @@ begin
   insert into sirket.tb_siparisdetay (siparis_no, sira, stok_kodu, miktar, netfiyat, brutfiyat, kdv_orani,
       isk1, isk2, isk3, isk4, isk5, isk6, liste_fiat, doviz_tipi, cari_kodu, kosul_kodu,
       kayit_id, gonderen_id, terminal_no, sp_not)
-  select v_sipno, k.sira, k.stok_kodu, k.miktar, k.netmaliyet, k.liste_fiat, k.kdv_orani,
+  select v_sipno, k.sira, k.stok_kodu, k.miktar, k.netmaliyet,
+         case when array[k.i1, k.i2, k.i3, k.i4, k.i5, k.i6] = array[0, 0, 0, 0, 0, 0]::numeric[]
+              then k.netmaliyet else k.liste_fiat end, k.kdv_orani,
          k.i1, k.i2, k.i3, k.i4, k.i5, k.i6, k.liste_fiat, k.doviz_tipi, carikod, coalesce(c.kosul_kodu, ''),
          k.kayit_id, coalesce(v_yazan, ''), k.terminal_no, k.sp_not
   from jsonb_to_recordset(v_kalem) as k(sira integer, stok_kodu text, miktar numeric, sp_not text, kayit_id text,
@@ -224,6 +229,9 @@ begin
   if v_odeme is not null then
     update sirket.tb_odeme_istek set siparis_no = v_sipno where odeme_no = v_odeme;
   end if;
+  -- The header is the sum of the lines as stored.
+  perform sirket.af_siparis_toplam_yenile(v_sipno);
+
   delete from sirket.tb_sepet s where s.inckeyno = any (v_anahtar);
 
   siparis_no := v_sipno;
