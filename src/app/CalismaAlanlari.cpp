@@ -8,6 +8,10 @@
 #include "catalog/AramaSorgulamaSayfasi.h"
 #include "catalog/OemFiyatAlani.h"
 #include "catalog/OemWebAlani.h"
+#include "catalog/TakipKontrolSayfasi.h"
+#include "catalog/TakipSayfasi.h"
+#include "catalog/UrunPencereleri.h"
+#include "catalog/UrunTanimDugmeleri.h"
 #include "common/db/DbError.h"
 #include "config/MesajKapisi.h"
 #include "content/KampanyaAlani.h"
@@ -24,9 +28,11 @@
 #include "orders/SiparisEkle.h"
 #include "orders/SiparisGonder.h"
 #include "session/TProgramUser.h"
+#include "shell/KorunanZamanlayici.h"
 #include "shell/TfrmListeMain.h"
 
 #include <QAction>
+#include <QMenu>
 #include <QTextEdit>
 
 namespace {
@@ -42,22 +48,25 @@ struct Alanlar {
     SepetAlani *sepet;
     FinansAlani *finans;
     PlasiyerAlani *plasiyer;
+    SiparisAlani *siparis;
+    SatisDestekAlani *satisDestek;
 };
 
 Alanlar alanlariEkle(TfrmListeMain &pencere)
 {
-    Alanlar a{new AramaAlani, new SepetAlani, new FinansAlani, new PlasiyerAlani};
+    Alanlar a{new AramaAlani, new SepetAlani, new FinansAlani, new PlasiyerAlani, new SiparisAlani,
+              new SatisDestekAlani};
     const QList<AlanTanimi> tanimlar = {
         {a.arama, "btnArama", true},
         {a.sepet, "btnSepet", true},
-        {new SiparisAlani, "btnSiparis", true},
+        {a.siparis, "btnSiparis", true},
         {new StokAlani, "btnStok", true},
         {new KampanyaAlani, "btnKampanya", false},
         {a.finans, "btnFinans", true},
         {new TeccatAlani, "btnTaccat", false},
         {new KatalogAlani, "btnKatalog", true},
         {a.plasiyer, "btnPlasiyer", false},
-        {new SatisDestekAlani, "btnSatisDestek", false},
+        {a.satisDestek, "btnSatisDestek", false},
         {new OemFiyatAlani, "btnOemFiyat", true},
         {new OemWebAlani, "btnOemWeb", false},
         {new SanalPosAlani, "btnSanalPos", false},
@@ -171,6 +180,60 @@ void musteriSeciminiBagla(TfrmListeMain &pencere, const Alanlar &a)
     QObject::connect(sepet, &SepetAlani::cariSecildi, secim, [secim](const QString &kod) { secim->musteriDegistir(kod); });
 }
 
+// Around a search result: the product windows get the one add operation, and the lists of
+// other features (the basket, the add dialog, the orders area, the representative's and the
+// staff's pages, the window's actions, timer and button) reach them.
+void urunCevresiniBagla(TfrmListeMain &pencere, const Alanlar &a)
+{
+    AramaAlani *arama = a.arama;
+    UrunPencereleri *urun = arama->urunPencereleri();
+    urun->sepeteEkleyiciKur([&pencere](const QString &stokKodu, std::optional<double> miktar, QWidget *ebeveyn) {
+        return SiparisEkle(pencere.alanBaglami(), stokKodu, skListe, ebeveyn, miktar);
+    });
+    resimGostericiKur([urun](const QString &kod, const QString &ad) { urun->resimGoster(kod, ad); });
+    resimOkuyucuKur([urun](const QString &kod) { return urun->ilkResim(kod); });
+    pencere.eylemBagla(QStringLiteral("ackResim"), [arama] { arama->resimGosterEylemi(); });
+    pencere.eylemBagla(QStringLiteral("ackIskonto"), [arama] { arama->bilgiPaneliAcKapat(); });
+
+    // The basket's picture and equivalents (the basket reloads itself afterwards).
+    QObject::connect(a.sepet, &SepetAlani::resimGosterIstendi, urun, &UrunPencereleri::resimGoster);
+    QObject::connect(a.sepet, &SepetAlani::muadilGosterIstendi, urun, &UrunPencereleri::muadilPenceresi);
+
+    // The customer's tracking page and its menu; a double click adds.
+    auto *takip = new TakipSayfasi;
+    a.siparis->icerikKur(QStringLiteral("Takip Edilecek Stok Listesi"), takip);
+    takip->menuBagla(a.siparis->findChild<QMenu *>(QStringLiteral("ppTakipListesi")));
+    QObject::connect(&pencere, &TfrmListeMain::baglamHazirlandi, takip, &TakipSayfasi::hazirla);
+    QObject::connect(takip, &TakipSayfasi::urunEkleIstendi, &pencere, [&pencere](const QString &stokKodu) {
+        SiparisEkle(pencere.alanBaglami(), stokKodu, skListe, &pencere);
+    });
+    if (auto *secim = pencere.findChild<CariSecimi *>()) {
+        QObject::connect(secim, &CariSecimi::musteriDegisti, takip, [takip] {
+            if (takip->isVisible())
+                takip->yukle();
+        });
+    }
+    // The representative's report of his customers' requests.
+    auto *kontrol = new TakipKontrolSayfasi;
+    a.plasiyer->icerikKur(QStringLiteral("Takip Listesi Kontrol"), kontrol);
+    QObject::connect(&pencere, &TfrmListeMain::baglamHazirlandi, kontrol, &TakipKontrolSayfasi::hazirla);
+
+    // The hourly check and its button (under the timer's rules: not while a modal window is up,
+    // the timer restarts also after a failure, which is logged without a message).
+    pencere.zamanlayiciIsi(QStringLiteral("tmrTakipListesi"), [urun] { urun->takipListesiDenetle(); });
+    pencere.dugmeBagla(QStringLiteral("btnTakipListesiDenetle"), [&pencere] {
+        if (KorunanZamanlayici *z = pencere.zamanlayici(QStringLiteral("tmrTakipListesi")))
+            z->simdiCalistir();
+    });
+
+    // The staff's group definitions on "İşlemler".
+    auto *tanimlar = new UrunTanimDugmeleri;
+    a.satisDestek->icerikKur(QStringLiteral("İşlemler"), tanimlar);
+    QObject::connect(tanimlar, &UrunTanimDugmeleri::muadilTanimlamaIstendi, urun, &UrunPencereleri::muadilTanimlama);
+    QObject::connect(tanimlar, &UrunTanimDugmeleri::tamamlayiciTanimlamaIstendi, urun,
+                     &UrunPencereleri::tamamlayiciTanimlama);
+}
+
 void finansiBagla(TfrmListeMain &pencere, const Alanlar &a)
 {
     FinansAlani *finans = a.finans;
@@ -201,5 +264,6 @@ void calismaAlanlariniKur(TfrmListeMain &pencere)
     aramayiBagla(pencere, a);
     sepetiBagla(pencere, a);
     musteriSeciminiBagla(pencere, a);
+    urunCevresiniBagla(pencere, a);
     finansiBagla(pencere, a);
 }
