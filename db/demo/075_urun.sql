@@ -33,3 +33,7 @@ from tb_stok_oem o join tb_stoksabit s on s.stok_kodu = o.stok_kodu
 where s.kod_1 <> '' and s.liste_fiyati > 0
 order by o.oem_kodu, s.kod_1, s.stok_kodu
 on conflict do nothing;
+
+-- The demo company shows equivalents in their own window, offers them on a double click when
+-- the product is out of stock, and lets several be ordered at once.
+update tb_ayarlar set muadil_ayriekran = true, yoksa_muadilgoster = true, muadilcokluekleme = true where id = 1;
