@@ -68,8 +68,8 @@ TfrmMuadilSiparis::TfrmMuadilSiparis(const AlanBaglami &baglam, const QString &m
     m_grid->kolonlarEkle({
         resim,
         kolon(QStringLiteral("StokKodu"), QStringLiteral("Stok Kodu"), QStringLiteral("STOK_KODU"), 110),
-        kolon(QStringLiteral("StokAdi"), QStringLiteral("Stok Adı"), QStringLiteral("STOK_ADI"), 260),
-        kolon(QStringLiteral("Marka"), QStringLiteral("Marka"), QStringLiteral("MARKA"), 90),
+        kolon(QStringLiteral("StokAdi"), QStringLiteral("Stok Adı"), QStringLiteral("STOK_ADI"), 210),
+        kolon(QStringLiteral("Marka"), QStringLiteral("Marka"), QStringLiteral("MARKA"), 85),
         kolon(QStringLiteral("UreticiKodu"), QStringLiteral("ORJİNAL KODU"), QStringLiteral("URETICI_KODU"), 90),
         kolon(QStringLiteral("MinSip"), QStringLiteral("Min Sip"), QStringLiteral("br1_payda"), 50, EditorTuru::Sayi, tam),
         kolon(QStringLiteral("KoliAdet"), QStringLiteral("Koli Adet"), QStringLiteral("br2_payda"), 55, EditorTuru::Sayi, tam),
