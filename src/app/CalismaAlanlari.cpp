@@ -8,6 +8,10 @@
 #include "catalog/AramaSorgulamaSayfasi.h"
 #include "catalog/OemFiyatAlani.h"
 #include "catalog/OemWebAlani.h"
+#include "catalog/TakipKontrolSayfasi.h"
+#include "catalog/TakipSayfasi.h"
+#include "catalog/UrunPencereleri.h"
+#include "catalog/UrunTanimDugmeleri.h"
 #include "common/db/DbError.h"
 #include "config/MesajKapisi.h"
 #include "content/KampanyaAlani.h"
@@ -34,6 +38,7 @@
 #include "shell/TfrmMasaustuUyari.h"
 
 #include <QAction>
+#include <QMenu>
 #include <QTextEdit>
 
 namespace {
@@ -180,6 +185,60 @@ void musteriSeciminiBagla(TfrmListeMain &pencere, const Alanlar &a)
     QObject::connect(sepet, &SepetAlani::cariSecildi, secim, [secim](const QString &kod) { secim->musteriDegistir(kod); });
 }
 
+// Around a search result: the product windows get the one add operation, and the lists of
+// other features (the basket, the add dialog, the orders area, the representative's and the
+// staff's pages, the window's actions, timer and button) reach them.
+void urunCevresiniBagla(TfrmListeMain &pencere, const Alanlar &a)
+{
+    AramaAlani *arama = a.arama;
+    UrunPencereleri *urun = arama->urunPencereleri();
+    urun->sepeteEkleyiciKur([&pencere](const QString &stokKodu, std::optional<double> miktar, QWidget *ebeveyn) {
+        return SiparisEkle(pencere.alanBaglami(), stokKodu, skListe, ebeveyn, miktar);
+    });
+    resimGostericiKur([urun](const QString &kod, const QString &ad) { urun->resimGoster(kod, ad); });
+    resimOkuyucuKur([urun](const QString &kod) { return urun->ilkResim(kod); });
+    pencere.eylemBagla(QStringLiteral("ackResim"), [arama] { arama->resimGosterEylemi(); });
+    pencere.eylemBagla(QStringLiteral("ackIskonto"), [arama] { arama->bilgiPaneliAcKapat(); });
+
+    // The basket's picture and equivalents (the basket reloads itself afterwards).
+    QObject::connect(a.sepet, &SepetAlani::resimGosterIstendi, urun, &UrunPencereleri::resimGoster);
+    QObject::connect(a.sepet, &SepetAlani::muadilGosterIstendi, urun, &UrunPencereleri::muadilPenceresi);
+
+    // The customer's tracking page and its menu; a double click adds.
+    auto *takip = new TakipSayfasi;
+    a.siparis->icerikKur(QStringLiteral("Takip Edilecek Stok Listesi"), takip);
+    takip->menuBagla(a.siparis->findChild<QMenu *>(QStringLiteral("ppTakipListesi")));
+    QObject::connect(&pencere, &TfrmListeMain::baglamHazirlandi, takip, &TakipSayfasi::hazirla);
+    QObject::connect(takip, &TakipSayfasi::urunEkleIstendi, &pencere, [&pencere](const QString &stokKodu) {
+        SiparisEkle(pencere.alanBaglami(), stokKodu, skListe, &pencere);
+    });
+    if (auto *secim = pencere.findChild<CariSecimi *>()) {
+        QObject::connect(secim, &CariSecimi::musteriDegisti, takip, [takip] {
+            if (takip->isVisible())
+                takip->yukle();
+        });
+    }
+    // The representative's report of his customers' requests.
+    auto *kontrol = new TakipKontrolSayfasi;
+    a.plasiyer->icerikKur(QStringLiteral("Takip Listesi Kontrol"), kontrol);
+    QObject::connect(&pencere, &TfrmListeMain::baglamHazirlandi, kontrol, &TakipKontrolSayfasi::hazirla);
+
+    // The hourly check and its button (under the timer's rules: not while a modal window is up,
+    // the timer restarts also after a failure, which is logged without a message).
+    pencere.zamanlayiciIsi(QStringLiteral("tmrTakipListesi"), [urun] { urun->takipListesiDenetle(); });
+    pencere.dugmeBagla(QStringLiteral("btnTakipListesiDenetle"), [&pencere] {
+        if (KorunanZamanlayici *z = pencere.zamanlayici(QStringLiteral("tmrTakipListesi")))
+            z->simdiCalistir();
+    });
+
+    // The staff's group definitions on "İşlemler".
+    auto *tanimlar = new UrunTanimDugmeleri;
+    a.destek->icerikKur(QStringLiteral("İşlemler"), tanimlar);
+    QObject::connect(tanimlar, &UrunTanimDugmeleri::muadilTanimlamaIstendi, urun, &UrunPencereleri::muadilTanimlama);
+    QObject::connect(tanimlar, &UrunTanimDugmeleri::tamamlayiciTanimlamaIstendi, urun,
+                     &UrunPencereleri::tamamlayiciTanimlama);
+}
+
 void finansiBagla(TfrmListeMain &pencere, const Alanlar &a)
 {
     FinansAlani *finans = a.finans;
@@ -297,6 +356,7 @@ void calismaAlanlariniKur(TfrmListeMain &pencere)
     aramayiBagla(pencere, a);
     sepetiBagla(pencere, a);
     musteriSeciminiBagla(pencere, a);
+    urunCevresiniBagla(pencere, a);
     finansiBagla(pencere, a);
     siparisleriBagla(a);
     siparisOnayiBagla(pencere, a);

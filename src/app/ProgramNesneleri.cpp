@@ -1,7 +1,7 @@
 #include "app/ProgramNesneleri.h"
 
 #include "app/CalismaAlanlari.h"
-#include "app/TfrmUrunSepetListesi.h"
+#include "catalog/TfrmUrunSepetListesi.h"
 #include "app/TfrmUser.h"
 #include "config/TfrmPreloader.h"
 #include "session/TDataListeModul.h"

@@ -3,6 +3,11 @@
 #include "catalog/AramaDeposu.h"
 #include "catalog/AramaLejanti.h"
 #include "catalog/AramaSonucGridi.h"
+#include "catalog/OemNumaralariSayfasi.h"
+#include "catalog/UrunBilgiPaneli.h"
+#include "catalog/UrunDeposu.h"
+#include "catalog/UrunKurallari.h"
+#include "catalog/UrunPencereleri.h"
 #include "common/db/DbError.h"
 #include "config/MesajKapisi.h"
 #include "config/TProperties.h"
@@ -18,6 +23,7 @@
 #include "shell/TfrmKolonAyar.h"
 
 #include <QAction>
+#include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -28,6 +34,7 @@
 namespace {
 
 const QString stokListesi = QStringLiteral("Stok Listesi");
+const QString oemNumaralari = QStringLiteral("OEM Numaraları");
 // Reading a long result may take a while; the server counts the whole reading time.
 constexpr int listeZamanAsimiMs = 120000;
 constexpr int listePaketi = 200;
@@ -46,8 +53,7 @@ struct AramaSonu {
 } // namespace
 
 AramaAlani::AramaAlani(QWidget *parent)
-    : CalismaAlani(QStringLiteral("tabArama"), QStringLiteral("Arama"), {stokListesi, QStringLiteral("OEM Numaraları")},
-                   parent)
+    : CalismaAlani(QStringLiteral("tabArama"), QStringLiteral("Arama"), {stokListesi, oemNumaralari}, parent)
 {
     m_actBul = new QAction(QStringLiteral("Bul"), this);
     m_actBul->setObjectName(QStringLiteral("actBul"));
@@ -55,14 +61,22 @@ AramaAlani::AramaAlani(QWidget *parent)
     connect(m_actBul, &QAction::triggered, this, [this] { bul(); });
 
     m_grid = new AramaSonucGridi;
+    m_urun = new UrunPencereleri(this);
     m_panel = new AramaFiltrePaneli(this);
     m_panel->baglantiKaynagi([this] { return baglanti(); });
     static_cast<QVBoxLayout *>(layout())->insertWidget(0, m_panel);
     icerikKur(stokListesi, sonucSayfasiKur());
+    m_oem = new OemNumaralariSayfasi;
+    icerikKur(oemNumaralari, m_oem);
+    connect(m_oem, &OemNumaralariSayfasi::gosteriliyor, this, &AramaAlani::oemNumaralariniYenile);
+    connect(m_oem, &OemNumaralariSayfasi::urunEkleIstendi, this, [this] {
+        satirla([this](int satir) { emit urunEkleIstendi(m_grid->stokKodu(satir)); });
+    });
     connect(m_panel, &AramaFiltrePaneli::bulIstendi, m_actBul, &QAction::trigger);
     connect(m_panel, &AramaFiltrePaneli::temizleIstendi, this, &AramaAlani::temizle);
     connect(m_panel, &AramaFiltrePaneli::oncekiIstendi, this, &AramaAlani::onceki);
     connect(m_panel, &AramaFiltrePaneli::tedarikciListesiIstendi, this, &AramaAlani::tedarikciListesiIstendi);
+    connect(this, &AramaAlani::tedarikciListesiIstendi, m_urun, &UrunPencereleri::tedarikciListesi);
     connect(m_panel, &AramaFiltrePaneli::firsatIstendi, this, [this] {
         Doldurma d;
         d.grupKodu = QStringLiteral("E");
@@ -78,13 +92,19 @@ AramaAlani::AramaAlani(QWidget *parent)
     m_grid->satirlar()->setZamanAsimi(listeZamanAsimiMs);
     m_grid->arayinizMetniKaynagi([this] { return m_lejant->arayinizMetni(); });
     connect(m_grid, &AramaSonucGridi::urunEkleIstendi, this, &AramaAlani::urunEkleIstendi);
+    connect(m_grid, &AramaSonucGridi::resimIstendi, m_urun, &UrunPencereleri::aramaResmi);
+    connect(m_grid, &AramaSonucGridi::muadilIstendi, m_urun, &UrunPencereleri::aramaMuadilleri);
+    connect(m_grid, &AramaSonucGridi::tamamlayiciIstendi, m_urun, &UrunPencereleri::aramaTamamlayicilari);
+    // The information panel follows the current row while it is shown.
+    connect(m_grid->gorunum()->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this] { bilgiPaneliniYenile(); });
     connect(m_grid, &AramaSonucGridi::alanAyarlariIstendi, this, &AramaAlani::alanAyarlari);
     connect(m_grid->satirlar(), &grid::SatirModeli::yuklemeBitti, this, &AramaAlani::logYazilacak);
     connect(m_grid->satirlar(), &grid::SatirModeli::yuklemeKesildi, this, [](const QString &hata) {
         MesajGoster(QStringLiteral("Arama sonuçlarının tamamı okunamadı: ") + hata, mtUyari);
     });
     m_menu = AramaSonucGridi::menuOlustur(this);
-    m_grid->menuBagla(m_menu);
+    menuyuBagla();
 }
 
 AramaAlani::~AramaAlani() = default;
@@ -98,7 +118,142 @@ QWidget *AramaAlani::sonucSayfasiKur()
     m_lejant = new AramaLejanti(m_grid->model()->renkler().kampanya, sayfa);
     l->addWidget(m_lejant);
     l->addWidget(m_grid, 1);
+    m_bilgi = new UrunBilgiPaneli(sayfa);
+    m_bilgi->hide();
+    l->addWidget(m_bilgi);
     return sayfa;
+}
+
+void AramaAlani::menuyuBagla()
+{
+    using urun_kurallari::CiftTiklama;
+    // Each item acts on the current row only when the results have rows.
+    const auto satirKodAd = [this](const std::function<void(const QString &, const QString &)> &is) {
+        return [this, is] {
+            satirla([this, is](int satir) {
+                const grid::SatirModeli *s = m_grid->satirlar();
+                is(m_grid->stokKodu(satir), s->metin(satir, s->alanIndeksi(QStringLiteral("stok_adi"))));
+            });
+        };
+    };
+    const QHash<QString, std::function<void()>> isler = {
+        {QStringLiteral("mnTakipListesineEkle"),
+         satirKodAd([this](const QString &kod, const QString &ad) { m_urun->takibeEkle(kod, ad); })},
+        {QStringLiteral("mnResimGoster"), [this] { resimGosterEylemi(); }},
+        {QStringLiteral("mnMuadilGoster"),
+         [this] {
+             satirla([this](int satir) {
+                 const CiftTiklama c = urun_kurallari::muadilGosterimi(m_grid->sonucSatiri(satir),
+                                                                       m_grid->ciftTiklamaAyarlari());
+                 if (c != CiftTiklama::Hicbiri)
+                     m_urun->aramaMuadilleri(satir, c == CiftTiklama::MuadilPenceresi);
+             });
+         }},
+        {QStringLiteral("mnTamamlayiciGoster"),
+         [this] {
+             satirla([this](int satir) {
+                 if (m_grid->sonucSatiri(satir).tamamlayici == 1)
+                     m_urun->aramaTamamlayicilari(satir);
+             });
+         }},
+        {QStringLiteral("mnCariStokHareket"),
+         satirKodAd([this](const QString &kod, const QString &ad) { m_urun->cariStokHareket(kod, ad); })},
+        {QStringLiteral("mnStokHareket"),
+         satirKodAd([this](const QString &kod, const QString &ad) { m_urun->stokHareket(kod, ad); })},
+        {QStringLiteral("mnUrunSepetMusteri"),
+         satirKodAd([this](const QString &kod, const QString &) { m_urun->urunSepetListesi(kod); })},
+    };
+    m_grid->menuBagla(m_menu, isler);
+    // Their shortcuts work while the results have the focus (copying keeps the grid's own).
+    for (const char *ad : {"mnMuadilGoster", "mnCariStokHareket", "mnStokHareket"}) {
+        if (QAction *a = m_menu->findChild<QAction *>(QString::fromLatin1(ad))) {
+            a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+            m_grid->gorunum()->addAction(a);
+        }
+    }
+    m_oem->menuAyarla(m_menu);
+}
+
+void AramaAlani::satirla(const std::function<void(int)> &is)
+{
+    if (m_grid->satirlar()->satirSayisi() == 0)
+        return;
+    const int satir = m_grid->gecerliVeyaIlkSatir();
+    if (satir >= 0)
+        is(satir);
+}
+
+bool AramaAlani::resimGosterEylemi()
+{
+    if (m_grid->satirlar()->satirSayisi() == 0 || !aramaSayfasiAktif())
+        return false;
+    const int satir = m_grid->gecerliVeyaIlkSatir();
+    if (satir < 0
+        || urun_kurallari::ciftTiklama(urun_kurallari::Kolon::Resim, m_grid->sonucSatiri(satir),
+                                       m_grid->ciftTiklamaAyarlari())
+               != urun_kurallari::CiftTiklama::Resim)
+        return false;
+    m_urun->aramaResmi(satir);
+    return true;
+}
+
+void AramaAlani::bilgiPaneliAcKapat()
+{
+    m_bilgi->setVisible(!m_bilgi->isVisible());
+    if (m_bilgi->isVisible())
+        bilgiPaneliniYenile();
+}
+
+void AramaAlani::bilgiPaneliniYenile()
+{
+    if (!m_bilgi->isVisibleTo(this) || m_aramada)
+        return;
+    const grid::SatirModeli *s = m_grid->satirlar();
+    if (s->satirSayisi() == 0) {
+        m_bilgi->temizle();
+        return;
+    }
+    const int satir = m_grid->gecerliVeyaIlkSatir();
+    if (satir < 0)
+        return;
+    const auto deger = [s, satir](const char *alan) {
+        const int i = s->alanIndeksi(QString::fromLatin1(alan));
+        return i < 0 || s->bos(satir, i) ? QVariant() : QVariant(s->sayi(satir, i));
+    };
+    UrunBilgiPaneli::Degerler d;
+    d.listeFiat = deger("liste_fiat");
+    d.netMaliyet = deger("netmaliyet");
+    d.kdvNetMaliyet = deger("KDVNETMALIYET");
+    const char *oranlar[7] = {"ORAN1", "ORAN2", "ORAN3", "ORAN4", "ORAN5", "ORAN6", "ORAN7"};
+    for (int i = 0; i < 7; ++i) {
+        d.oranlar[i] = deger(oranlar[i]);
+        m_bilgi->oranGorunur(i + 1, m_grid->kolonGorunurMu(AramaSonucGridi::kolonAdi(QStringLiteral("Oran%1").arg(i + 1))));
+    }
+    m_bilgi->goster(d);
+    try {
+        m_bilgi->notGoster(UrunDeposu::stokNotu(baglanti(), m_grid->stokKodu(satir)));
+    } catch (const db::DbError &e) {
+        m_bilgi->notGoster(QString());
+        MesajGoster(QStringLiteral("Ürün notu okunamadı: ") + e.mesaj(), mtUyari);
+    }
+}
+
+void AramaAlani::oemNumaralariniYenile()
+{
+    const grid::SatirModeli *s = m_grid->satirlar();
+    if (s->satirSayisi() == 0 || !m_baglam.db.isOpen()) {
+        m_oem->goster(QString(), QString(), {});
+        return;
+    }
+    const int satir = m_grid->gecerliVeyaIlkSatir();
+    const QString kod = m_grid->stokKodu(satir);
+    const QString ad = s->metin(satir, s->alanIndeksi(QStringLiteral("stok_adi")));
+    try {
+        m_oem->goster(kod, ad, UrunDeposu::oemNumaralari(baglanti(), kod));
+    } catch (const db::DbError &e) {
+        m_oem->goster(kod, ad, {});
+        MesajGoster(QStringLiteral("OEM numaraları okunamadı: ") + e.mesaj(), mtUyari);
+    }
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -111,6 +266,9 @@ void AramaAlani::hazirla(const AlanBaglami &baglam)
     if (baglam.ayarlar) {
         m_grid->ayarlariUygula(*baglam.ayarlar);
         m_lejant->kampanyaRengi(m_grid->model()->renkler().kampanya);
+        const TProperties *p = baglam.ayarlar;
+        m_bilgi->oranBasliklari({p->IskKolon1, p->IskKolon2, p->IskKolon3, p->IskKolon4, p->IskKolon5, p->IskKolon6,
+                                 p->IskKolon7});
     }
     try {
         m_panel->varyantAyarla(AramaDeposu::varyant(baglanti()));
@@ -151,6 +309,7 @@ void AramaAlani::rolUygula(const RolSonucu &r)
     };
     for (const auto &[ad, gorunur] : ogeler)
         m_menu->findChild<QAction *>(QString::fromLatin1(ad))->setVisible(gorunur);
+    m_grid->haklariAyarla(r.resimKolonlari, r.muadilKolonlari);
 }
 
 void AramaAlani::stokHareketMenusu()
@@ -255,6 +414,8 @@ bool AramaAlani::bul()
     // Searches for equivalents are not remembered.
     if (k.muadil.isEmpty())
         m_gecmis.ekle(m_panel->gecmisKaydi());
+    m_aramada = false;
+    bilgiPaneliniYenile();
     return true;
 }
 

@@ -4,19 +4,25 @@
 #include "catalog/AramaIslemi.h"
 #include "shell/CalismaAlani.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
 
 class AramaLejanti;
 class AramaSonucGridi;
 class GorunumDegistirici;
+class OemNumaralariSayfasi;
+class UrunBilgiPaneli;
+class UrunPencereleri;
 class QAction;
 class QMenu;
 namespace grid { class VeriGrid; }
 
 // Work area tabArama: the filter panel pnlSearchNew above the inner pages "Stok Listesi" (the
-// legend and the results grid grdAramaView) and "OEM Numaraları". "Bul" runs the search
-// procedure with the panel's values, writes the search log and remembers the filters for "<".
+// legend, the results grid grdAramaView and the product information panel) and "OEM
+// Numaraları". "Bul" runs the search procedure with the panel's values, writes the search log
+// and remembers the filters for "<". The windows around a result (pictures, equivalents,
+// complementary products, movements, tracking list) are UrunPencereleri's.
 class AramaAlani : public CalismaAlani {
     Q_OBJECT
 public:
@@ -53,6 +59,20 @@ public:
     // A search started by another feature with the fields it fills.
     bool ara(const Doldurma &d);
 
+    // ackResim (Ctrl+R): the picture window of the current row, when the results have rows,
+    // the search page is in front and the row has pictures. True when it opened.
+    bool resimGosterEylemi();
+    // ackIskonto (F12): shows or hides the product information panel.
+    void bilgiPaneliAcKapat();
+    // The note and figures of the current row in the panel (when it is shown).
+    void bilgiPaneliniYenile();
+    // The OEM page's header and codes for the current row (tabOemNumaralariShow).
+    void oemNumaralariniYenile();
+    UrunPencereleri *urunPencereleri() const { return m_urun; }
+    UrunBilgiPaneli *bilgiPaneli() const { return m_bilgi; }
+    OemNumaralariSayfasi *oemSayfasi() const { return m_oem; }
+    AramaLejanti *lejant() const { return m_lejant; }
+
     grid::VeriGrid *aramaGridi() const;
     AramaSonucGridi *sonucGridi() const { return m_grid; }
     AramaFiltrePaneli *filtreler() const { return m_panel; }
@@ -87,6 +107,10 @@ private:
     void aramaSayfasinaGec();
     void logYazilacak();
     void alanAyarlari();
+    void menuyuBagla();
+    // Runs `is` with the current result row (the first when none is current); nothing
+    // without rows.
+    void satirla(const std::function<void(int)> &is);
 
     AramaFiltrePaneli *m_panel = nullptr;
     AramaSonucGridi *m_grid = nullptr;
@@ -94,6 +118,9 @@ private:
     std::unique_ptr<GorunumDegistirici> m_gorunum;
     QAction *m_actBul = nullptr;
     QMenu *m_menu = nullptr;
+    UrunPencereleri *m_urun = nullptr;
+    UrunBilgiPaneli *m_bilgi = nullptr;
+    OemNumaralariSayfasi *m_oem = nullptr;
 
     AramaGecmisi m_gecmis;
     std::optional<AramaLogKaydi> m_bekleyenLog;

@@ -1,10 +1,13 @@
 #include "catalog/AramaLejanti.h"
 
 #include "catalog/AramaIkonlari.h"
+#include "catalog/AramaSonucGridi.h"
+#include "catalog/UrunKurallari.h"
 #include "common/grid/StokGostergeleri.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPixmap>
 
 AramaLejanti::AramaLejanti(const QColor &kampanya, QWidget *parent) : QWidget(parent)
 {
@@ -55,6 +58,16 @@ AramaLejanti::AramaLejanti(const QColor &kampanya, QWidget *parent) : QWidget(pa
                            .second;
     m_kampanya->setAutoFillBackground(true);
     kampanyaRengi(kampanya);
+    // Rows listed as an equivalent of the searched code, not found by the text itself.
+    QPixmap kare(14, 14);
+    kare.fill(AramaSonucGridi::muadilBulguRengi);
+    auto *bulgu = oge(QStringLiteral("lblMuadilBulguInfo"), QIcon(kare), kucuk, urun_kurallari::muadilBulguLejanti,
+                      QStringLiteral("Aranan kodla değil, onun muadili olarak bulunan ürünler"))
+                      .second;
+    bulgu->setAutoFillBackground(true);
+    QPalette bp = bulgu->palette();
+    bp.setColor(QPalette::Window, AramaSonucGridi::muadilBulguRengi);
+    bulgu->setPalette(bp);
     l->addStretch(1);
 }
 

@@ -204,14 +204,97 @@ AramaSonucGridi::AramaSonucGridi(QWidget *parent) : VeriGrid(gorunumAdi, parent)
     QStringList digerBakiyeler;
     for (int i = 1; i < bakiyeKolonlari.size(); ++i)
         digerBakiyeler << kolonAdi(bakiyeKolonlari.at(i));
-    model()->hucreBoyayiciAyarla(
-        bakiyeBoyayici(model(), kolonAdi(bakiyeKolonlari.at(0)), digerBakiyeler, QStringLiteral("TSTOKDURUM")));
+    // Balances coloured; the code and name of a row found only as an equivalent marked.
+    const GridModeli::HucreBoyayici bakiye =
+        bakiyeBoyayici(model(), kolonAdi(bakiyeKolonlari.at(0)), digerBakiyeler, QStringLiteral("TSTOKDURUM"));
+    const QStringList isaretli = {kolonAdi(QStringLiteral("StokKodu")), kolonAdi(QStringLiteral("StokAdi"))};
+    model()->hucreBoyayiciAyarla([this, bakiye, isaretli](int satir, const GridKolonu &k, QColor &arka, QColor &yazi) {
+        if (isaretli.contains(k.ad) && !muadilBulgusu(satir).isEmpty()) {
+            arka = muadilBulguRengi;
+            yazi = Qt::black;
+            return true;
+        }
+        return bakiye(satir, k, arka, yazi);
+    });
     baslikYuksekligi(35);
     gorunum()->viewport()->setCursor(Qt::PointingHandCursor);
-    connect(this, &VeriGrid::ciftTiklandi, this, [this](int satir, const QString &) {
-        if (satir >= 0)
-            emit urunEkleIstendi(stokKodu(satir));
-    });
+    connect(this, &VeriGrid::ciftTiklandi, this, &AramaSonucGridi::ciftTikla);
+}
+
+void AramaSonucGridi::haklariAyarla(bool resim, bool muadil)
+{
+    m_resimHakki = resim;
+    m_muadilHakki = muadil;
+}
+
+urun_kurallari::SonucSatiri AramaSonucGridi::sonucSatiri(int kaynakSatir) const
+{
+    urun_kurallari::SonucSatiri s;
+    const SatirModeli *k = model()->kaynak();
+    if (!k || kaynakSatir < 0 || kaynakSatir >= k->satirSayisi())
+        return s;
+    s.img = metin(kaynakSatir, QStringLiteral("IMG"));
+    s.muadil = sayi(kaynakSatir, QStringLiteral("muadil"));
+    s.tamamlayici = sayi(kaynakSatir, QStringLiteral("tamamlayici"));
+    const int b = k->alanIndeksi(QStringLiteral("stok_bakiye"));
+    if (b >= 0 && !k->bos(kaynakSatir, b))
+        s.stokBakiye = k->sayi(kaynakSatir, b);
+    return s;
+}
+
+urun_kurallari::CiftTiklamaAyarlari AramaSonucGridi::ciftTiklamaAyarlari() const
+{
+    urun_kurallari::CiftTiklamaAyarlari a;
+    a.muadilUygulama = m_baglam.ayarlar && m_baglam.ayarlar->MuadilUygulama;
+    a.yoksaMuadilGoster = m_baglam.ayarlar && m_baglam.ayarlar->YoksaMuadilGoster;
+    a.resimHakki = m_resimHakki;
+    a.muadilHakki = m_muadilHakki;
+    return a;
+}
+
+urun_kurallari::CiftTiklama AramaSonucGridi::ciftTiklamaKarari(int kaynakSatir, const QString &kolon) const
+{
+    using urun_kurallari::Kolon;
+    const SatirModeli *k = model()->kaynak();
+    if (!k || kaynakSatir < 0 || kaynakSatir >= k->satirSayisi())
+        return urun_kurallari::CiftTiklama::Hicbiri;
+    Kolon tur = Kolon::Diger;
+    if (kolon == kolonAdi(QStringLiteral("Resim")))
+        tur = Kolon::Resim;
+    else if (kolon == kolonAdi(QStringLiteral("Muadil")))
+        tur = Kolon::Muadil;
+    else if (kolon == kolonAdi(QStringLiteral("Tamamlayici")))
+        tur = Kolon::Tamamlayici;
+    return urun_kurallari::ciftTiklama(tur, sonucSatiri(kaynakSatir), ciftTiklamaAyarlari());
+}
+
+void AramaSonucGridi::ciftTikla(int kaynakSatir, const QString &kolon)
+{
+    using urun_kurallari::CiftTiklama;
+    switch (ciftTiklamaKarari(kaynakSatir, kolon)) {
+    case CiftTiklama::Hicbiri:
+        break;
+    case CiftTiklama::Resim:
+        emit resimIstendi(kaynakSatir);
+        break;
+    case CiftTiklama::MuadilPenceresi:
+        emit muadilIstendi(kaynakSatir, true);
+        break;
+    case CiftTiklama::MuadilAramasi:
+        emit muadilIstendi(kaynakSatir, false);
+        break;
+    case CiftTiklama::Tamamlayici:
+        emit tamamlayiciIstendi(kaynakSatir);
+        break;
+    case CiftTiklama::Ekle:
+        emit urunEkleIstendi(stokKodu(kaynakSatir));
+        break;
+    }
+}
+
+QString AramaSonucGridi::muadilBulgusu(int kaynakSatir) const
+{
+    return metin(kaynakSatir, QStringLiteral("muadil_bulgu"));
 }
 
 void AramaSonucGridi::baglamAyarla(const AlanBaglami &baglam)
@@ -253,7 +336,7 @@ void AramaSonucGridi::satirRenkleriAyarla(std::optional<QColor> renk1, std::opti
     renkleriAyarla(r);
 }
 
-void AramaSonucGridi::menuBagla(QMenu *pmArama)
+void AramaSonucGridi::menuBagla(QMenu *pmArama, const QHash<QString, std::function<void()>> &digerIsler)
 {
     for (const QMetaObject::Connection &c : std::as_const(m_menuBaglantilari))
         disconnect(c);
@@ -261,11 +344,12 @@ void AramaSonucGridi::menuBagla(QMenu *pmArama)
     menuAyarla(pmArama);
     if (!pmArama)
         return;
-    const QHash<QString, std::function<void()>> isler = {
+    QHash<QString, std::function<void()>> isler = {
         {QStringLiteral("mnAlanAyarlari"), [this] { emit alanAyarlariIstendi(); }},
         {QStringLiteral("mnAramaExcel"), [this] { SaveToExcel(this, window()); }},
         {QStringLiteral("mnStokKoduKopyala"), [this] { hucreyiKopyala(); }},
     };
+    isler.insert(digerIsler);
     for (QAction *a : pmArama->actions()) {
         const auto is = isler.constFind(a->objectName());
         // Items whose feature is not in this version stay disabled.
@@ -417,6 +501,13 @@ void AramaSonucGridi::ipuclariniKur()
             return AramaIpuclari::tedarikciStokAciklamasi(db, stok, plasiyer());
         });
     });
+    // The rows found only as an equivalent of the searched code say so on their code and name.
+    for (const QString &ad : {QStringLiteral("StokKodu"), QStringLiteral("StokAdi")}) {
+        ipucuKur(ad, [this](int satir) {
+            const QString kaynak = muadilBulgusu(satir);
+            return kaynak.isEmpty() ? QString() : urun_kurallari::muadilBulguIpucu(kaynak);
+        });
+    }
     ipucuKur(QStringLiteral("StokNot"), [this](int satir) {
         if (metin(satir, QStringLiteral("STOKNOT")) != QLatin1String("1"))
             return QString();

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "catalog/UrunKurallari.h"
 #include "common/grid/VeriGrid.h"
 #include "shell/AlanBaglami.h"
 
+#include <QHash>
 #include <QKeySequence>
 #include <QList>
 #include <QMetaObject>
@@ -48,8 +50,9 @@ public:
     // Where the hint of "3ARA" comes from (the call-us legend's current caption).
     void arayinizMetniKaynagi(std::function<QString()> kaynak) { m_arayinizMetni = std::move(kaynak); }
 
-    // Wires the items this grid answers and disables the others; replaces the menu.
-    void menuBagla(QMenu *pmArama);
+    // Wires the items this grid answers and those of `digerIsler` (by object name), disables
+    // the others; replaces the menu.
+    void menuBagla(QMenu *pmArama, const QHash<QString, std::function<void()>> &digerIsler = {});
 
     // The stock code of a result row; of the current row (the first when none is current).
     QString stokKodu(int kaynakSatir) const;
@@ -57,9 +60,30 @@ public:
     // The hint of a cell as shown (line breaks as "\n"), by column name.
     QString ipucu(int kaynakSatir, const QString &kolonAdi) const;
 
+    // The user's rights that the double click reads (the customer may see pictures /
+    // equivalents).
+    void haklariAyarla(bool resim, bool muadil);
+    // The facts of a result row the double click and the menu read.
+    urun_kurallari::SonucSatiri sonucSatiri(int kaynakSatir) const;
+    urun_kurallari::CiftTiklamaAyarlari ciftTiklamaAyarlari() const;
+    // What a double click on the cell of the named grid column does.
+    urun_kurallari::CiftTiklama ciftTiklamaKarari(int kaynakSatir, const QString &kolonAdi) const;
+    // Runs it (grdAramaViewCellDblClick).
+    void ciftTikla(int kaynakSatir, const QString &kolonAdi);
+    // The hit a row was found through as its equivalent; empty for a row the search found
+    // itself.
+    QString muadilBulgusu(int kaynakSatir) const;
+    static inline const QColor muadilBulguRengi{255, 228, 181};
+
 signals:
-    // Enter or a double click on a result row.
+    // Enter or a double click on a result row (the add operation).
     void urunEkleIstendi(const QString &stokKodu);
+    // A double click that opens the picture window (browsing the results).
+    void resimIstendi(int kaynakSatir);
+    // A double click that shows the equivalents: in their window, or as a search.
+    void muadilIstendi(int kaynakSatir, bool pencere);
+    // A double click that shows the complementary groups.
+    void tamamlayiciIstendi(int kaynakSatir);
     // "Alan Ayarları".
     void alanAyarlariIstendi();
 
@@ -78,6 +102,8 @@ private:
     bool plasiyer() const;
 
     AlanBaglami m_baglam;
+    bool m_resimHakki = true;
+    bool m_muadilHakki = true;
     std::function<QString()> m_arayinizMetni;
     QList<QMetaObject::Connection> m_menuBaglantilari;
 };

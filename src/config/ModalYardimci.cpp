@@ -66,7 +66,12 @@ QWidget *anaPencere() { return g_mainWindow; }
 int ModalCalistir(QDialog &dialog)
 {
     ModalKapsami scope;
-    dialog.adjustSize();
+    // A window with a size of its own keeps it (grown when its contents need more); the
+    // others take the size their contents ask for.
+    if (dialog.testAttribute(Qt::WA_Resized))
+        dialog.resize(dialog.size().expandedTo(dialog.minimumSizeHint()));
+    else
+        dialog.adjustSize();
     ortala(dialog);
     return dialog.exec();
 }

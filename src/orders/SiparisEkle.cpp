@@ -25,6 +25,12 @@ ResimGosterici &resimGostericisi()
     return gosterici;
 }
 
+ResimOkuyucu &resimOkuyucusu()
+{
+    static ResimOkuyucu okuyucu;
+    return okuyucu;
+}
+
 // The search grid's columns for this user: from the main window when it answers, else from
 // the user's column configuration.
 AramaKolonGorunumu kolonlar(const AlanBaglami &b)
@@ -62,6 +68,8 @@ void aramaKolonKaynagiKur(std::function<AramaKolonGorunumu()> kaynak) { aramaKol
 
 void resimGostericiKur(ResimGosterici gosterici) { resimGostericisi() = std::move(gosterici); }
 const ResimGosterici &resimGosterici() { return resimGostericisi(); }
+void resimOkuyucuKur(ResimOkuyucu okuyucu) { resimOkuyucusu() = std::move(okuyucu); }
+const ResimOkuyucu &resimOkuyucu() { return resimOkuyucusu(); }
 
 SepetBildirimi *SepetBildirimi::instance()
 {
@@ -69,7 +77,8 @@ SepetBildirimi *SepetBildirimi::instance()
     return &bildirim;
 }
 
-bool SiparisEkle(const AlanBaglami &baglam, const QString &stokKodu, int kaynak, QWidget *parent)
+bool SiparisEkle(const AlanBaglami &baglam, const QString &stokKodu, int kaynak, QWidget *parent,
+                 std::optional<double> miktar)
 {
     if (!baglam.kullanici || stokKodu.trimmed().isEmpty())
         return false;
@@ -110,7 +119,7 @@ bool SiparisEkle(const AlanBaglami &baglam, const QString &stokKodu, int kaynak,
             bilgi->SatirNot = satir->spNot;
             bilgi->OzelFiyat = satir->ozelFiyat;
         }
-        TfrmSiparisEkle dialog(baglam, *bilgi, kolonlar(baglam), parent ? parent : anaPencere());
+        TfrmSiparisEkle dialog(baglam, *bilgi, kolonlar(baglam), parent ? parent : anaPencere(), miktar);
         ModalCalistir(dialog);
         if (!dialog.yazildi())
             return false;

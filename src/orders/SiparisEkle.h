@@ -2,10 +2,12 @@
 
 #include "orders/SiparisEkleKurallari.h"
 
+#include <QImage>
 #include <QObject>
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <optional>
 
 struct AlanBaglami;
 struct KolonKararlari;
@@ -38,6 +40,11 @@ void aramaKolonKaynagiKur(std::function<AramaKolonGorunumu()> kaynak);
 using ResimGosterici = std::function<void(const QString &stokKodu, const QString &stokAdi)>;
 void resimGostericiKur(ResimGosterici gosterici);
 const ResimGosterici &resimGosterici();
+// Reads the first picture of a product for the dialog's picture panel (installed by whoever
+// provides the pictures; without it the panel shows the picture mark only).
+using ResimOkuyucu = std::function<QImage(const QString &stokKodu)>;
+void resimOkuyucuKur(ResimOkuyucu okuyucu);
+const ResimOkuyucu &resimOkuyucu();
 
 // Tells every interested window that a customer's basket changed (an add or a change).
 class SepetBildirimi : public QObject {
@@ -53,8 +60,11 @@ signals:
 // The one way a product goes into the current customer's basket or its line changes: the
 // product's facts, its warning question, the open-order question, the refusal of a product
 // without list price, the note about an existing line, then the add dialog. `kaynak` is a
-// SiparisKaynagi. True when a line was written (SepetBildirimi has then told it).
-bool SiparisEkle(const AlanBaglami &baglam, const QString &stokKodu, int kaynak, QWidget *parent = nullptr);
+// SiparisKaynagi. A list that already knows the quantity wanted (the equivalents window, the
+// tracking list) hands it as `miktar`: the dialog starts with it and checks it like a typed
+// one. True when a line was written (SepetBildirimi has then told it).
+bool SiparisEkle(const AlanBaglami &baglam, const QString &stokKodu, int kaynak, QWidget *parent = nullptr,
+                 std::optional<double> miktar = std::nullopt);
 
 // "Sipariş içeriğini sepete ekle": asks "Siparişin içeriğini sepete tekrar eklensin mi?"; on
 // "Evet" the products of the order go into its customer's basket by the same rules as an

@@ -19,6 +19,7 @@
 #include <QSpinBox>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <cmath>
 
 namespace {
 
@@ -72,13 +73,15 @@ QLabel *durumIkonu(const QString &ad, const QString &kod)
 } // namespace
 
 TfrmSiparisEkle::TfrmSiparisEkle(const AlanBaglami &baglam, const TStokBilgi &bilgi,
-                                 const AramaKolonGorunumu &kolonlar, QWidget *parent)
+                                 const AramaKolonGorunumu &kolonlar, QWidget *parent, std::optional<double> miktar)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), m_baglam(baglam), m_bilgi(bilgi), m_depo(baglam.db)
 {
     setObjectName(QStringLiteral("frmSiparisEkle"));
     setWindowTitle(QStringLiteral("Sipariş Ekle"));
     setLocale(grid::SayiBicimi::turkce());
     kur(kolonlar);
+    if (miktar && *miktar > 0)
+        m_miktar->setValue(static_cast<int>(std::ceil(*miktar)));
 }
 
 void TfrmSiparisEkle::kur(const AramaKolonGorunumu &kolonlar)
@@ -179,16 +182,27 @@ QWidget *TfrmSiparisEkle::urunAlani(const AramaKolonGorunumu &kolonlar)
     satir(l, QStringLiteral("pnlKoli"), QStringLiteral("Koli Adedi:"),
           deger(QStringLiteral("lblKoliAdedi"), QString::number(m_bilgi.KoliAdedi)))->setVisible(m_bilgi.KoliAdedi > 1);
 
-    auto *resim = new QToolButton;
-    resim->setObjectName(QStringLiteral("btnResim"));
-    resim->setIcon(grid::resimIkonu());
-    resim->setAutoRaise(true);
-    connect(resim, &QToolButton::clicked, this, [this] {
+    // The picture panel: the product's first picture (the mark when it cannot be read); a
+    // click opens the picture window.
+    m_resim = new QToolButton;
+    m_resim->setObjectName(QStringLiteral("btnResim"));
+    m_resim->setIcon(grid::resimIkonu());
+    m_resim->setAutoRaise(true);
+    const bool resimVar = m_bilgi.Image == 1 && static_cast<bool>(resimGosterici());
+    if (resimVar && resimOkuyucu()) {
+        const QImage ilk = resimOkuyucu()(m_bilgi.StokKodu);
+        if (!ilk.isNull()) {
+            m_resim->setIcon(QIcon(QPixmap::fromImage(ilk.scaled(96, 96, Qt::KeepAspectRatio, Qt::SmoothTransformation))));
+            m_resim->setIconSize(QSize(96, 96));
+            m_resim->setProperty("resimGosteriliyor", true);
+        }
+    }
+    m_resim->setToolTip(QStringLiteral("Resim"));
+    connect(m_resim, &QToolButton::clicked, this, [this] {
         if (resimGosterici())
             resimGosterici()(m_bilgi.StokKodu, m_bilgi.StokAdi);
     });
-    satir(l, QStringLiteral("pnlResim"), QStringLiteral("Resim"), resim)
-        ->setVisible(m_bilgi.Image == 1 && static_cast<bool>(resimGosterici()));
+    satir(l, QStringLiteral("pnlResim"), QStringLiteral("Resim"), m_resim)->setVisible(resimVar);
     return alan;
 }
 

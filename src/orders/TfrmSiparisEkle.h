@@ -6,6 +6,7 @@
 
 #include <QDialog>
 #include <QPoint>
+#include <optional>
 
 class QDoubleSpinBox;
 class QFrame;
@@ -13,6 +14,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QSpinBox;
+class QToolButton;
 class QWidget;
 
 // "Sipariş Ekle": the product's facts, the quantity (and, for entitled users, the extra
@@ -23,8 +25,9 @@ class QWidget;
 class TfrmSiparisEkle : public QDialog {
     Q_OBJECT
 public:
+    // `miktar`: the quantity to start with instead of the usual one (a list that knows it).
     TfrmSiparisEkle(const AlanBaglami &baglam, const TStokBilgi &bilgi, const AramaKolonGorunumu &kolonlar,
-                    QWidget *parent = nullptr);
+                    QWidget *parent = nullptr, std::optional<double> miktar = std::nullopt);
 
     const TStokBilgi &bilgi() const { return m_bilgi; }
     bool yazildi() const { return m_yazildi; }
@@ -41,6 +44,8 @@ public:
     QLineEdit *notAlani() const { return m_not; }
     QPushButton *ekleDugmesi() const { return m_ekle; }
     QPushButton *iptalDugmesi() const { return m_iptal; }
+    // The picture panel's button (shows the product's first picture when it can be read).
+    QToolButton *resimDugmesi() const { return m_resim; }
 
 protected:
     bool eventFilter(QObject *nesne, QEvent *olay) override;
@@ -72,4 +77,5 @@ private:
     QLineEdit *m_not = nullptr;
     QPushButton *m_ekle = nullptr;
     QPushButton *m_iptal = nullptr;
+    QToolButton *m_resim = nullptr;
 };

@@ -4,7 +4,7 @@
 #include "app/ProgramNesneleri.h"
 #include "shell/TFormArkaplan.h"
 #include "config/TfrmPreloader.h"
-#include "app/TfrmUrunSepetListesi.h"
+#include "catalog/TfrmUrunSepetListesi.h"
 #include "app/TfrmUser.h"
 #include "common/MesajKaydedici.h"
 #include "config/SurecBayraklari.h"

@@ -313,7 +313,7 @@ private slots:
         QCOMPARE(model->count(), 0);
     }
 
-    // The menu: the items this version answers are enabled.
+    // The menu: the items this version answers are enabled (the order balances are not yet).
     void menu()
     {
         QMenu *m = m_alan->sonucGridi()->menu();
@@ -324,7 +324,9 @@ private slots:
             if (a->isEnabled())
                 etkin << a->objectName();
         }
-        QCOMPARE(etkin, (QStringList{"mnAlanAyarlari", "mnAramaExcel", "mnStokKoduKopyala"}));
+        QCOMPARE(etkin, (QStringList{"mnTakipListesineEkle", "mnAlanAyarlari", "mnResimGoster", "mnMuadilGoster",
+                                     "mnTamamlayiciGoster", "mnAramaExcel", "mnCariStokHareket", "mnStokHareket",
+                                     "mnStokKoduKopyala", "mnUrunSepetMusteri"}));
     }
 
     // The representative's report reads the searches of his customers.
@@ -341,7 +343,11 @@ private slots:
         b.kullanici = &u;
         AramaSorgulamaSayfasi sayfa;
         sayfa.hazirla(b);
-        sayfa.tarihleriAyarla(QDate::currentDate(), QDate::currentDate());
+        // The log's times are the server's local ones (its day may already be tomorrow here).
+        db::SqlSorgu gun(m_sahip, QStringLiteral("select current_date as gun"));
+        gun.ac();
+        const QDate bugun = gun.deger(QStringLiteral("gun")).toDate();
+        sayfa.tarihleriAyarla(bugun, bugun);
         QVERIFY(sayfa.getir());
         int adet = 0;
         sonLog(&adet);
@@ -350,7 +356,7 @@ private slots:
         QCOMPARE(g->model()->index(0, 0).data().toString(), QStringLiteral("A001"));
         QCOMPARE(g->model()->index(0, 1).data().toString(), QStringLiteral("Anadolu Oto"));
         QCOMPARE(g->altBilgi()->metin(0), QString::number(adet));
-        sayfa.tarihleriAyarla(QDate::currentDate().addDays(-3), QDate::currentDate().addDays(-1));
+        sayfa.tarihleriAyarla(bugun.addDays(-3), bugun.addDays(-1));
         QVERIFY(sayfa.getir());
         QCOMPARE(g->satirlar()->satirSayisi(), 0);
         QCOMPARE(sayfa.menu()->actions().first()->text(), QStringLiteral("Excel'e Aktar"));

@@ -37,6 +37,11 @@
 -- vehicle parameters 100 characters; CARIKOD 50; MUADIL 20; STOKDURUM 10; TAMAMLAYICI 20 000
 -- characters and 1 000 codes (a complementary list is built from the groups of one product).
 -- A customer without the search right on its terminal is refused (af_arama_yetkisi_gerekli).
+-- Equivalents of a code: with the company setting MUADILGELSIN ('E') a free-text search also
+-- lists the other members of the equivalence groups of the products whose stock, producer or
+-- OEM code equals the whole text, when they pass the same filters, after the hits themselves
+-- (within the row limit). Such a row names in MUADIL_BULGU the hit it is an equivalent of;
+-- every other row has it empty.
 --
 -- At most tb_ayarlar.arama_satir_limiti rows (500 unless set), exact code matches first,
 -- then by stock code. Without free text they are the lowest stock codes that match. With
@@ -59,7 +64,8 @@ returns table (
   kampanya_fiyati numeric, dov_fiat numeric, doviz_aciklama text, liste_fiat numeric,
   stokpuan numeric, stokpuandeger numeric, oran1 numeric, oran2 numeric, oran3 numeric,
   oran4 numeric, oran5 numeric, oran6 numeric, oran7 numeric, netmaliyet numeric,
-  kdvnetmaliyet numeric, sizin_fiat numeric, iskfiat numeric, raf_kodu text, renk1 integer)
+  kdvnetmaliyet numeric, sizin_fiat numeric, iskfiat numeric, raf_kodu text, renk1 integer,
+  muadil_bulgu text)
 -- No JIT: compiling costs far more than these short queries run.
 language plpgsql stable security definer set search_path = sirket, public, pg_catalog, pg_temp set jit = off
 as $$
@@ -104,6 +110,10 @@ declare
   v_normal text;
   v_arac_marka text;
   v_arac_model text;
+  v_tam_kodlar text[];
+  v_muadil_kodlar text[];
+  v_muadil_kaynak text[];
+  v_muadil_gelsin boolean;
 begin
   perform sirket.af_metin_siniri(p_metin, 200, 'Arama metni');
   perform sirket.af_metin_siniri(p_marka, 100, 'Marka');
@@ -120,7 +130,7 @@ begin
   -- Who is asking, read once; a customer needs the search right (the client asks too).
   select * into v_oturum from sirket.af_oturum();
   perform sirket.af_arama_yetkisi_gerekli();
-  select a.arama_varyanti, a.arama_satir_limiti into v_varyant, v_limit
+  select a.arama_varyanti, a.arama_satir_limiti, a.muadilgelsin = 'E' into v_varyant, v_limit, v_muadil_gelsin
   from sirket.tb_ayarlar a where a.id = 1;
   v_varyant := coalesce(v_varyant, '');
   v_limit := coalesce(v_limit, 500);
@@ -339,13 +349,34 @@ begin
                || ' order by s.stok_kodu limit $16';
   end if;
 
-  execute 'select array_agg(x.stok_kodu order by x.sira, x.stok_kodu) from (' || v_secim || ') x'
-    into v_kodlar
+  execute 'select array_agg(x.stok_kodu order by x.sira, x.stok_kodu),
+                  array_agg(x.stok_kodu) filter (where x.sira = 0) from (' || v_secim || ') x'
+    into v_kodlar, v_tam_kodlar
     using v_ad_desen, v_kod_desen, v_ad_ham, v_kod_ham, v_tam, v_tam_desen, v_kisa_desen,
           v_marka, v_kat, v_model, v_muadil, v_tamamlayici, v_durum, v_uretici_desen, v_grup_kodu,
           v_limit, v_ana_depo;
   if v_kodlar is null then
     return;
+  end if;
+
+  -- The equivalents of the exact code hits that the text itself did not find, with the hit
+  -- each one came through (the first in code order when several).
+  if coalesce(v_muadil_gelsin, false) and v_tam_kodlar is not null and cardinality(v_kodlar) < v_limit then
+    execute 'select array_agg(x.stok_kodu order by x.stok_kodu), array_agg(x.kaynak order by x.stok_kodu) from (
+               select distinct on (s.stok_kodu) s.stok_kodu, h.stok_kodu as kaynak
+               from sirket.tb_stoksabit h
+               join sirket.tb_stoksabit s on s.muadilid = h.muadilid
+               where h.stok_kodu = any($18) and coalesce(h.muadilid, 0) <> 0
+                 and s.stok_kodu <> all($19)' || v_filtre || '
+               order by s.stok_kodu, h.stok_kodu
+               limit $16 - cardinality($19)) x'
+      into v_muadil_kodlar, v_muadil_kaynak
+      using v_ad_desen, v_kod_desen, v_ad_ham, v_kod_ham, v_tam, v_tam_desen, v_kisa_desen,
+            v_marka, v_kat, v_model, v_muadil, v_tamamlayici, v_durum, v_uretici_desen, v_grup_kodu,
+            v_limit, v_ana_depo, v_tam_kodlar, v_kodlar;
+    if v_muadil_kodlar is not null then
+      v_kodlar := v_kodlar || v_muadil_kodlar;
+    end if;
   end if;
   v_miktar_gorur := sirket.af_miktar_gorur_kullanici(v_oturum.kullanici_tipi, v_oturum.cari_kodu,
                                                      v_oturum.terminal_no, v_cari);
@@ -444,7 +475,8 @@ begin
     s.puan, s.puan_degeri,
     f.oran1, f.oran2, f.oran3, f.oran4, f.oran5, f.oran6, f.oran7,
     f.netmaliyet, f.kdvnetmaliyet, f.sizin_fiat, f.iskfiat,
-    s.rafkodu, s.renk::integer
+    s.rafkodu, s.renk::integer,
+    coalesce(mb.kaynak, '')
   from kod x
   join sirket.tb_stoksabit s on s.stok_kodu = x.stok_kodu
   left join fiyat f on f.sira = x.n
@@ -456,6 +488,7 @@ begin
   left join tamamlayan tm on tm.stok_kodu = s.stok_kodu
   left join bakiye bk on bk.stok_kodu = s.stok_kodu
   left join lateral sirket.af_gecerli_kampanya(s.stok_kodu) km on true
+  left join unnest(v_muadil_kodlar, v_muadil_kaynak) mb(stok_kodu, kaynak) on mb.stok_kodu = s.stok_kodu
   order by x.n;
 end $$;
 

@@ -1,0 +1,76 @@
+#include "catalog/UrunDeposu.h"
+
+#include "common/db/SqlSorgu.h"
+#include "config/Metin.h"
+
+using db::SqlSorgu;
+
+QList<UrunDeposu::Resim> UrunDeposu::resimler(const QSqlDatabase &db, const QString &stokKodu)
+{
+    SqlSorgu q(db, resimSql);
+    q.bagla(QStringLiteral("KOD"), stokKodu);
+    q.ac();
+    QList<Resim> l;
+    if (q.bos())
+        return l;
+    while (q.sonraki())
+        l.append({q.metin(QStringLiteral("UZANTI")), q.metin(QStringLiteral("DOSYAADI")),
+                  q.deger(QStringLiteral("BILGI")).toByteArray()});
+    return l;
+}
+
+UrunDeposu::Resim UrunDeposu::ilkResim(const QSqlDatabase &db, const QString &stokKodu)
+{
+    SqlSorgu q(db, resimSql + QStringLiteral(" LIMIT 1"));
+    q.bagla(QStringLiteral("KOD"), stokKodu);
+    q.ac();
+    if (q.bos())
+        return {};
+    return {q.metin(QStringLiteral("UZANTI")), q.metin(QStringLiteral("DOSYAADI")),
+            q.deger(QStringLiteral("BILGI")).toByteArray()};
+}
+
+QString UrunDeposu::stokNotu(const QSqlDatabase &db, const QString &stokKodu)
+{
+    SqlSorgu q(db, notSql);
+    q.bagla(QStringLiteral("STOKKODU"), TurkceHarfDonustur(stokKodu));
+    q.ac();
+    return q.bos() ? QString() : q.metin(QStringLiteral("BILGI"));
+}
+
+QStringList UrunDeposu::oemNumaralari(const QSqlDatabase &db, const QString &stokKodu)
+{
+    SqlSorgu q = SqlSorgu::prosedur(db, QStringLiteral("exec ap_GetStokOEM :STOKKODU"));
+    q.bagla(QStringLiteral("STOKKODU"), TurkceHarfDonustur(stokKodu));
+    q.ac();
+    QStringList l;
+    if (q.bos())
+        return l;
+    while (q.sonraki())
+        l << q.metin(QStringLiteral("BILGI"));
+    return l;
+}
+
+QStringList UrunDeposu::tedarikciler(const QSqlDatabase &db)
+{
+    SqlSorgu q(db, tedarikciSql);
+    q.ac();
+    QStringList l;
+    if (q.bos())
+        return l;
+    while (q.sonraki())
+        l << q.metin(QStringLiteral("MARKA"));
+    return l;
+}
+
+QStringList UrunDeposu::oemAraclari(const QSqlDatabase &db)
+{
+    SqlSorgu q = SqlSorgu::prosedur(db, QStringLiteral("EXEC ap_OemAraclar"));
+    q.ac();
+    QStringList l;
+    if (q.bos())
+        return l;
+    while (q.sonraki())
+        l << q.metin(QStringLiteral("oem"));
+    return l;
+}
