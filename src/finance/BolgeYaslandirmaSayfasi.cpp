@@ -2,6 +2,7 @@
 
 #include "common/db/DbError.h"
 #include "common/db/HataMetni.h"
+#include "common/grid/GridAltBilgi.h"
 #include "common/grid/KolonYardimci.h"
 #include "common/grid/VeriGrid.h"
 #include "config/MesajKapisi.h"
@@ -10,6 +11,7 @@
 #include "session/TProgramUser.h"
 
 #include <QDateEdit>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -66,6 +68,7 @@ BolgeYaslandirmaSayfasi::BolgeYaslandirmaSayfasi(QWidget *parent)
     });
     m_grid->altBilgiGoster(true);
     m_grid->satirlar()->setZamanAsimi(YaslandirmaDeposu::zamanAsimiMs);
+    connect(m_grid->satirlar(), &SatirModeli::yuklemeBitti, this, &BolgeYaslandirmaSayfasi::toplamlariSigdir);
 
     auto *ust = new QHBoxLayout;
     ust->addWidget(m_yenile);
@@ -75,6 +78,25 @@ BolgeYaslandirmaSayfasi::BolgeYaslandirmaSayfasi(QWidget *parent)
     auto *l = new QVBoxLayout(this);
     l->addLayout(ust);
     l->addWidget(m_grid, 1);
+}
+
+void BolgeYaslandirmaSayfasi::toplamlariSigdir()
+{
+    // A region's sums run into millions: the sum columns widen until their footer fits
+    // (never narrower than they are).
+    QFont kalin = m_grid->altBilgi()->font();
+    kalin.setBold(true);
+    const QFontMetrics olcu(kalin);
+    GridModeli *m = m_grid->model();
+    for (const char *alan : {"BAKIYE", "S1", "S2", "S3", "S4", "S5", "S6"}) {
+        const QString ad = gorunumAdi + QLatin1String(alan);
+        const int kolon = m->kolonIndeksi(ad);
+        if (kolon < 0)
+            continue;
+        const int gerekli = olcu.horizontalAdvance(m->ozetMetni(kolon)) + 12;
+        if (m_grid->kolonGenisligi(ad) < gerekli)
+            m_grid->kolonGenislik(ad, gerekli);
+    }
 }
 
 QDate BolgeYaslandirmaSayfasi::tarih() const

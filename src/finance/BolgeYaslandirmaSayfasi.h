@@ -36,6 +36,8 @@ public:
     QPushButton *yenileDugmesi() const { return m_yenile; }
 
 private:
+    void toplamlariSigdir();
+
     AlanBaglami m_baglam;
     QDateEdit *m_tarih;
     QPushButton *m_yenile;
