@@ -116,7 +116,10 @@ Degiskenler YaslandirmaRaporu::degiskenler(const YaslandirmaSonucu &s, const QSt
     // The total debt is the last row's running total, as the database summed it.
     d.ayarla(QStringLiteral("BorcToplami"), s.borcToplami);
     d.ayarla(QStringLiteral("OdemeTarihi"), s.odemeVade.isValid() ? QVariant(s.odemeVade) : QVariant());
-    d.ayarla(QStringLiteral("Tarih"), tarih.isValid() ? tarih : QDate::currentDate());
+    // The day the database aged to (its payment date is that day less the delay), so the
+    // printed day and the days agree even when this machine's clock is on another date.
+    const QDate gun = s.odemeVade.isValid() ? s.odemeVade.addDays(s.gecikmeGun) : tarih.isValid() ? tarih : QDate::currentDate();
+    d.ayarla(QStringLiteral("Tarih"), gun);
     return d;
 }
 

@@ -18,6 +18,15 @@ using namespace sipt;
 
 namespace {
 
+// The company's today (the database's time zone; the test machine's may differ).
+QDate vtBugun(const QSqlDatabase &db)
+{
+    SqlSorgu q(db, QStringLiteral("select current_date"));
+    q.ac();
+    return q.deger(0).toDate();
+}
+
+
 const QDate kGun(2025, 6, 30);   // the day most cases are aged at
 
 // Movements "date,due,document,kind,debit,credit;..." for a customer, written as the ERP
@@ -172,7 +181,7 @@ private slots:
         const YaslandirmaSonucu bugun = YaslandirmaDeposu::yaslandirma(m_personel, QStringLiteral("Y03"));
         QCOMPARE(yaslandirmaSatirlari(bugun), QStringList{"F1:750.00:10:750.00"});
         const YaslandirmaSonucu tarihli = YaslandirmaDeposu::yaslandirma(m_personel, QStringLiteral("Y03"),
-                                                                       QDate::currentDate());
+                                                                       vtBugun(m_personel));
         QCOMPARE(yaslandirmaSatirlari(tarihli), yaslandirmaSatirlari(bugun));
     }
 
@@ -191,7 +200,7 @@ private slots:
         SqlSorgu ilk(m_personel, QStringLiteral("select * from ap_getyaslandirmarnk('Y01') limit 1"));
         ilk.ac();
         QCOMPARE(ilk.tamsayi(QStringLiteral("gecikmegun")), 8);   // 14000 / 1800 = 7.78
-        QCOMPARE(ilk.deger(QStringLiteral("odemevade")).toDate(), QDate::currentDate().addDays(-8));
+        QCOMPARE(ilk.deger(QStringLiteral("odemevade")).toDate(), vtBugun(m_personel).addDays(-8));
         QCOMPARE(ilk.metin(QStringLiteral("kull2s")), QStringLiteral("Ahmet Bey"));
         QCOMPARE(ilk.metin(QStringLiteral("kull8s")), QStringLiteral("Risk limiti"));
         QCOMPARE(ilk.metin(QStringLiteral("kull8n")), QStringLiteral("150000.00"));

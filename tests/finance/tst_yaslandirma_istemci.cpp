@@ -4,6 +4,8 @@
 // list with the company's captions, the overdue-debt warning's conditions and the customer
 // cards' overdue amount.
 #include "common/MesajKaydedici.h"
+#include "common/db/SqlSorgu.h"
+#include "common/grid/GridAltBilgi.h"
 #include "common/grid/GridModeli.h"
 #include "common/grid/VeriGrid.h"
 #include "finance/BolgeYaslandirmaSayfasi.h"
@@ -28,6 +30,15 @@
 using namespace sipt;
 
 namespace {
+
+// The company's today (the database's time zone; the test machine's may differ).
+QDate vtBugun(const QSqlDatabase &db)
+{
+    db::SqlSorgu q(db, QStringLiteral("select current_date"));
+    q.ac();
+    return q.deger(0).toDate();
+}
+
 
 // Movements "date,due,document,kind,debit,credit;..." relative to the database's today.
 void hareketYaz(TestVeritabani &tdb, const QString &cari, const QString &hareketler)
@@ -196,7 +207,8 @@ private slots:
         QCOMPARE(on.degisken("BorcToplami"), on.satirlar.last().at(toplam).toString());
         QCOMPARE(on.degisken("BorcToplami"), QStringLiteral("1800.00"));
         QCOMPARE(on.degisken("CariGun"), QStringLiteral("8"));
-        QCOMPARE(on.degiskenler.deger(QStringLiteral("OdemeTarihi")).toDate(), QDate::currentDate().addDays(-8));
+        QCOMPARE(on.degiskenler.deger(QStringLiteral("OdemeTarihi")).toDate(), vtBugun(o.baglam.db).addDays(-8));
+        QCOMPARE(on.degiskenler.deger(QStringLiteral("Tarih")).toDate(), vtBugun(o.baglam.db));
     }
 
     // No open debt: the message, and no report.
@@ -237,7 +249,7 @@ private slots:
              {QStringLiteral("[FirmaUnvan] & <b>Oto</b>"), QStringLiteral("Yaşlandırma Müşterisi 1"), QStringLiteral("Koşul :"),
               QStringLiteral("K1"), QStringLiteral("F1"), QStringLiteral("800,00"), QStringLiteral("1.800,00"),
               QStringLiteral("Toplam Gecikme Günü"), QStringLiteral("Kabul Edilebilir Ödeme Tarihi"),
-              QDate::currentDate().addDays(-8).toString(QStringLiteral("dd.MM.yyyy")), QStringLiteral("Sayfa 1 / 1")})
+              vtBugun(o.baglam.db).addDays(-8).toString(QStringLiteral("dd.MM.yyyy")), QStringLiteral("Sayfa 1 / 1")})
             QVERIFY2(metin.contains(parca), qPrintable(parca + QStringLiteral(" yok:\n") + metin));
 
         YaslandirmaSonucu bos;
@@ -271,7 +283,7 @@ private slots:
         QCOMPARE(s.baslikKutusu(QStringLiteral("Vade Kontrol  : tutar"))->text(), QStringLiteral("150.000,00"));
         QCOMPARE(s.baslikKutusu(QStringLiteral("Toplam Gecikme Günü"))->text(), QStringLiteral("8"));
         QCOMPARE(s.baslikKutusu(QStringLiteral("Kabuledilebilir Gecikme Günü :"))->text(),
-                 QDate::currentDate().addDays(-8).toString(QStringLiteral("dd.MM.yyyy")));
+                 vtBugun(o.baglam.db).addDays(-8).toString(QStringLiteral("dd.MM.yyyy")));
         // Footer: the amounts' sum under "Tutar", the largest days to make up under "Gün".
         const int tutar = m->kolonIndeksi(QStringLiteral("grdYaslandirmaHesapViewtutar"));
         const int gun = m->kolonIndeksi(QStringLiteral("grdYaslandirmaHesapViewgun"));
@@ -320,10 +332,10 @@ private slots:
 
         // "Yaşlandırma Hesapla" prints the current customer's aging, as of the day beside it.
         Onizleme on;
-        f.yaslandirmaTarihi()->setDate(QDate::currentDate().addDays(-4));
+        f.yaslandirmaTarihi()->setDate(vtBugun(o.baglam.db).addDays(-4));
         f.yaslandirmaDugmesi()->click();
         QCOMPARE(on.adet, 1);
-        QCOMPARE(on.degiskenler.deger(QStringLiteral("Tarih")).toDate(), QDate::currentDate().addDays(-4));
+        QCOMPARE(on.degiskenler.deger(QStringLiteral("Tarih")).toDate(), vtBugun(o.baglam.db).addDays(-4));
         QCOMPARE(on.degisken("BorcToplami"), QStringLiteral("2000.00"));   // the payment came later
     }
 
@@ -348,6 +360,16 @@ private slots:
         cariler.sort();
         QCOMPARE(cariler, (QStringList{"A002", "B001", "T003", "Y20", "Y30"}));
         QCOMPARE(m->ozetMetni(m->kolonIndeksi(QStringLiteral("grdYaslandirmaViewBAKIYE"))), QStringLiteral("600,00"));
+        // A footer wider than its column widens the column; the others keep their width.
+        {
+            const QString bakiye = QStringLiteral("grdYaslandirmaViewBAKIYE");
+            s.grid()->kolonGenislik(bakiye, 20);
+            QVERIFY(s.yenile());
+            QFont kalin = s.grid()->altBilgi()->font();
+            kalin.setBold(true);
+            QVERIFY(s.grid()->kolonGenisligi(bakiye) >= QFontMetrics(kalin).horizontalAdvance(QStringLiteral("600,00")) + 6);
+            QCOMPARE(s.grid()->kolonGenisligi(QStringLiteral("grdYaslandirmaViewS1")), 80);
+        }
 
         // A company whose profile names other ranges.
         QList<grid::VeriGrid *> gridler{s.grid()};
