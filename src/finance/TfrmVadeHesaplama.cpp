@@ -122,7 +122,8 @@ TfrmVadeHesaplama::TfrmVadeHesaplama(QWidget *parent)
     l->addLayout(girdi);
     l->addWidget(m_liste, 1);
     l->addLayout(dugmeler);
-    resize(560, 420);
+    // Wide enough for every column of the list (the window is sized to its hint when shown).
+    setMinimumSize(560, 420);
 
     for (QWidget *w : std::initializer_list<QWidget *>{m_baz, m_vade, m_tutar, m_toplam, m_ortGun})
         w->installEventFilter(this);
