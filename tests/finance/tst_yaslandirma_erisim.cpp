@@ -141,7 +141,7 @@ class TstYaslandirmaErisim : public QObject {
             istek.sifreOzeti = SifreOzeti(QStringLiteral("1234"));
             istek.terminalNo = 1;
             istek.plasiyer = k.plasiyer;
-            db::SqlSorgu q = GirisDeposu::girisYap(c, istek);
+            auto q = GirisDeposu::girisYap(c, istek);
             if (q.tamsayi(QStringLiteral("sonuc")) != 0)
                 throw std::runtime_error(std::string("login failed for ") + k.kod);
         }
