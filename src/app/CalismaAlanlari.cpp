@@ -19,9 +19,14 @@
 #include "content/TeccatAlani.h"
 #include "erp/KernelIslemleri.h"
 #include "erp/SiparisAktarimi.h"
+#include "finance/BolgeYaslandirmaSayfasi.h"
 #include "finance/FinansAlani.h"
 #include "finance/IadeAlani.h"
 #include "finance/SanalPosAlani.h"
+#include "finance/TahsilatListesiSayfasi.h"
+#include "finance/TfrmVadeHesaplama.h"
+#include "finance/VadeKontrolu.h"
+#include "finance/YaslandirmaRaporu.h"
 #include "orders/CariKartPaneli.h"
 #include "orders/CariSecimi.h"
 #include "orders/SatisDestekAlani.h"
@@ -34,6 +39,9 @@
 #include "session/TProgramUser.h"
 #include "config/TfrmPreloader.h"
 #include "shell/KorunanZamanlayici.h"
+#include "common/grid/VeriGrid.h"
+#include "config/ModalYardimci.h"
+#include "shell/ExcelAktarim.h"
 #include "shell/TfrmListeMain.h"
 #include "shell/TfrmMasaustuUyari.h"
 
@@ -57,6 +65,16 @@ struct Alanlar {
     SiparisAlani *siparis;
     SatisDestekAlani *destek;
 };
+
+// The on-screen aging of the current customer (setting OzelYaslandirma): shown, and brought
+// forward with the "Finans" button pressed when its first debt is due.
+void ozelYaslandirmaGoster(TfrmListeMain &pencere, FinansAlani *finans)
+{
+    if (!pencere.properties() || !finans->ozelYaslandirma(*pencere.properties()))
+        return;
+    pencere.calismaAlaniAc(QStringLiteral("tabFinans"));
+    finans->yaslandirmaSayfasinaGec();
+}
 
 Alanlar alanlariEkle(TfrmListeMain &pencere)
 {
@@ -127,6 +145,8 @@ void sepetiBagla(TfrmListeMain &pencere, const Alanlar &a)
     s.notlariTemizle = [sepet] { sepet->notuTemizle(); };
     s.sepetiYenile = [sepet] { sepet->sepetiYenile(); };
     gonder->sepetKur(s);
+    // Before an order: the overdue-debt warning (a warning only).
+    gonder->vadeUyarisiKur([&pencere] { VadeKontrolu::VadeKontrol(pencere.alanBaglami()); });
     QObject::connect(sepet, &SepetAlani::siparisGonderIstendi, &pencere,
                      [&pencere, gonder] { gonder->calistir(pencere.alanBaglami(), &pencere); });
 }
@@ -138,6 +158,9 @@ void musteriSeciminiBagla(TfrmListeMain &pencere, const Alanlar &a)
     auto *secim = new CariSecimi(&pencere);
     CariSecimKancalari k;
     k.aramaKriterleriniTemizle = [arama] { arama->temizle(); };
+    k.vadeKontrol = [&pencere] { VadeKontrolu::VadeKontrol(pencere.alanBaglami()); };
+    FinansAlani *finans = a.finans;
+    k.ozelYaslandirma = [&pencere, finans] { ozelYaslandirmaGoster(pencere, finans); };
     secim->kancalariKur(k);
     QObject::connect(&pencere, &TfrmListeMain::baglamHazirlandi, secim, &CariSecimi::hazirla);
 
@@ -242,11 +265,49 @@ void urunCevresiniBagla(TfrmListeMain &pencere, const Alanlar &a)
 void finansiBagla(TfrmListeMain &pencere, const Alanlar &a)
 {
     FinansAlani *finans = a.finans;
-    pencere.ilkGosterimAdimlari().doldur(TfrmListeMain::IlkGosterimAdimAdlari[19], [&pencere, finans] {
-        if (pencere.properties())
-            finans->ozelYaslandirmaGoster(*pencere.properties());
+    // Step 17: the warnings after the login. The overdue-debt warning comes first; the
+    // warning of cheques and notes due today and the other-POS check join it here.
+    pencere.ilkGosterimAdimlari().doldur(TfrmListeMain::IlkGosterimAdimAdlari[16], [&pencere] {
+        VadeKontrolu::VadeKontrol(pencere.alanBaglami());
         return AdimSonucu::Devam;
     });
+    pencere.ilkGosterimAdimlari().doldur(TfrmListeMain::IlkGosterimAdimAdlari[19], [&pencere, finans] {
+        ozelYaslandirmaGoster(pencere, finans);
+        return AdimSonucu::Devam;
+    });
+    pencere.dugmeBagla(QStringLiteral("btnOrtalamaVade"), [&pencere] {
+        TfrmVadeHesaplama f(&pencere);
+        ModalCalistir(f);
+    });
+}
+
+void plasiyerSayfalariniBagla(TfrmListeMain &pencere, const Alanlar &a)
+{
+    PlasiyerAlani *plasiyer = a.plasiyer;
+    // The regional aging list with the region's pop-up menu; the account statement's item
+    // stays disabled until the printed statement answers it.
+    auto *bolge = new BolgeYaslandirmaSayfasi;
+    plasiyer->icerikKur(QStringLiteral("Bölge Yaşlandırma Listesi"), bolge);
+    QObject::connect(&pencere, &TfrmListeMain::baglamHazirlandi, bolge, &BolgeYaslandirmaSayfasi::hazirla);
+    if (QMenu *menu = plasiyer->findChild<QMenu *>(QStringLiteral("ppExcelPivot3"))) {
+        bolge->grid()->menuAyarla(menu);
+        if (QAction *goster = menu->findChild<QAction *>(QStringLiteral("mnYaslandirmaGoster"))) {
+            goster->setEnabled(true);
+            QObject::connect(goster, &QAction::triggered, bolge, [&pencere, bolge] {
+                const QString kod = bolge->gecerliCariKodu();
+                if (!kod.isEmpty())
+                    YaslandirmaRaporu::gosterHataSoyle(pencere.alanBaglami(), kod, bolge->tarih(), &pencere);
+            });
+        }
+        if (QAction *excel = menu->findChild<QAction *>(QStringLiteral("mnPivotExcel"))) {
+            excel->setEnabled(true);
+            QObject::connect(excel, &QAction::triggered, bolge, [&pencere, bolge] { SaveToExcel(bolge->grid(), &pencere); });
+        }
+    }
+
+    auto *tahsilat = new TahsilatListesiSayfasi;
+    plasiyer->icerikKur(QStringLiteral("Tahsilat Listesi"), tahsilat);
+    QObject::connect(&pencere, &TfrmListeMain::baglamHazirlandi, tahsilat, &TahsilatListesiSayfasi::hazirla);
 }
 
 // The orders page: an order balance goes back into the basket through the basket itself.
@@ -360,4 +421,5 @@ void calismaAlanlariniKur(TfrmListeMain &pencere)
     finansiBagla(pencere, a);
     siparisleriBagla(a);
     siparisOnayiBagla(pencere, a);
+    plasiyerSayfalariniBagla(pencere, a);
 }

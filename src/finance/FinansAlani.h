@@ -4,28 +4,31 @@
 #include "shell/CalismaAlani.h"
 #include "shell/RolKurallari.h"
 
+class QDateEdit;
+class QPushButton;
+class YaslandirmaHesapSayfasi;
+
 // Work area tabFinans: Account statement, aging, pending documents and the other finance pages.
 class FinansAlani : public CalismaAlani {
 public:
-    explicit FinansAlani(QWidget *parent = nullptr)
-        : CalismaAlani(QStringLiteral("tabFinans"), QStringLiteral("Finans"), {QStringLiteral("Cari Hareket"), QStringLiteral("Yaşlandırma Hesaplama"), QStringLiteral("Beklemedeki Evrak Listesi"), QStringLiteral("BA / BS"), QStringLiteral("Banka Hesapları"), QStringLiteral("Kazanılan Puanlar")}, parent)
-    {
-        icSayfaGorunur(QStringLiteral("Yaşlandırma Hesaplama"), false);
-        icSayfaGorunur(QStringLiteral("Kazanılan Puanlar"), false);
-    }
+    explicit FinansAlani(QWidget *parent = nullptr);
 
-    // The special-aging page, where the company uses it (step "Özel yaşlandırma").
-    void ozelYaslandirmaGoster(const TProperties &p)
-    {
-        if (p.OzelYaslandirma)
-            icSayfaGorunur(QStringLiteral("Yaşlandırma Hesaplama"), true);
-    }
+    // The special-aging page, where the company uses it (step "Özel yaşlandırma" and a
+    // customer change): the page is shown and filled for the current customer. True when the
+    // first debt of the aging is due, so the area is to come forward on that page.
+    bool ozelYaslandirma(const TProperties &p);
+    // Brings that page to the front (it was just filled).
+    void yaslandirmaSayfasinaGec();
+
+    void hazirla(const AlanBaglami &baglam) override;
+    void musteriDegisti() override;
 
     void rolUygula(const RolSonucu &r) override
     {
         m_cariHareket = r.tabCariHareket;
         icSayfaGorunur(QStringLiteral("Cari Hareket"), r.tabCariHareket);
         icSayfaGorunur(QStringLiteral("Beklemedeki Evrak Listesi"), r.tabEvrakListesi);
+        yaslandirmaDugmesiGorunur(r.btnYaslandirma);
     }
 
     // "Finans" opens "Cari Hareket", or "Banka Hesapları" when that page is hidden.
@@ -34,6 +37,22 @@ public:
         icSayfaSec(m_cariHareket ? QStringLiteral("Cari Hareket") : QStringLiteral("Banka Hesapları"));
     }
 
+    // "Yaşlandırma Hesapla": the printed aging of the current customer, as of the day beside it.
+    void yaslandirmaHesapla();
+
+    YaslandirmaHesapSayfasi *yaslandirmaSayfasi() const { return m_yaslandirma; }
+    QPushButton *yaslandirmaDugmesi() const { return m_btnYaslandirma; }
+    QDateEdit *yaslandirmaTarihi() const { return m_yaslandirmaTarihi; }
+
 private:
+    void yaslandirmaDugmesiGorunur(bool gorunur);
+    void yaslandirmaSayfasiAcildi();
+    bool yaslandirmaDoldur();
+
     bool m_cariHareket = true;
+    YaslandirmaHesapSayfasi *m_yaslandirma = nullptr;
+    QWidget *m_yaslandirmaKosesi = nullptr;
+    QPushButton *m_btnYaslandirma = nullptr;
+    QDateEdit *m_yaslandirmaTarihi = nullptr;
+    bool m_yaslandirmaSeciliyor = false;
 };

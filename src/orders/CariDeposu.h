@@ -13,7 +13,7 @@ enum class KartModu { Tumu, Sepet, Online, Arama };
 class CariDeposu {
 public:
     // The card statement of a mode: restrictions in list order, then ORDER BY CARI_KOD.
-    // `gecikme` adds the overdue amount (GECIKME) of the last `vadeGun` days.
+    // `gecikme` adds the debt overdue by more than `vadeGun` days (GECIKME).
     static RehberSorgusu kartSorgusu(KartModu mod, const QString &aranan, bool gecikme, int vadeGun,
                                      const QList<RehberKisiti> &kisitlar);
     // The representative's register code behind a login code (basket lines carry it).

@@ -11,6 +11,7 @@
 #include "session/TProgramUser.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QListView>
@@ -18,6 +19,7 @@
 #include <QPushButton>
 #include <QStyledItemDelegate>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 
@@ -58,7 +60,13 @@ public:
         p->setPen(option.palette.mid().color());
         p->drawRect(kart);
         const int yukseklik = option.fontMetrics.height() + 2;
-        const int baslikGenisligi = 90;
+        QFont kalin = option.font;
+        kalin.setBold(true);
+        // The captions' column as wide as the widest bold caption.
+        const QFontMetrics kalinOlcu(kalin);
+        int baslikGenisligi = 0;
+        for (const KartSatiri &s : kartSatirlari())
+            baslikGenisligi = std::max(baslikGenisligi, kalinOlcu.horizontalAdvance(s.baslik));
         int y = kart.top() + 4;
         const grid::SayiBicimi para(QStringLiteral(",0.00;-,0.00"));
         for (const KartSatiri &s : kartSatirlari()) {
@@ -69,9 +77,7 @@ public:
                                       ? para.bicimle(m_satirlar->sayi(index.row(), alan))
                                       : m_satirlar->metin(index.row(), alan);
             p->setPen(secili ? option.palette.highlightedText().color() : option.palette.text().color());
-            QFont f = option.font;
-            f.setBold(true);
-            p->setFont(f);
+            p->setFont(kalin);
             p->drawText(QRect(kart.left() + 4, y, baslikGenisligi, yukseklik), Qt::AlignVCenter, s.baslik);
             p->setFont(option.font);
             const QRect degerAlani(kart.left() + 8 + baslikGenisligi, y, kart.width() - baslikGenisligi - 12, yukseklik);

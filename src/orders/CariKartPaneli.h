@@ -51,9 +51,8 @@ private:
     AlanBaglami m_baglam;
     Mod m_mod = Mod::Tumu;
     QString m_aranan;
-    // The overdue amount on the cards: it needs the aging total of the database, which the
-    // aging work brings; until then the cards show no overdue column.
-    bool m_gecikme = false;
+    // The overdue amount on the cards (the aging total of the database, af_YaslandirmaToplami).
+    bool m_gecikme = true;
     grid::SatirModeli *m_satirlar = nullptr;
     QListView *m_liste = nullptr;
 };
