@@ -121,9 +121,12 @@ void musteriSeciminiBagla(TfrmListeMain &pencere, const Alanlar &a)
 {
     AramaAlani *arama = a.arama;
     SepetAlani *sepet = a.sepet;
+    FinansAlani *finans = a.finans;
     auto *secim = new CariSecimi(&pencere);
     CariSecimKancalari k;
     k.aramaKriterleriniTemizle = [arama] { arama->temizle(); };
+    k.cariHareketTemizle = [finans] { finans->cariHareketTemizle(); };
+    k.cekSenetUyari = [finans] { finans->cekSenetUyari(); };
     secim->kancalariKur(k);
     QObject::connect(&pencere, &TfrmListeMain::baglamHazirlandi, secim, &CariSecimi::hazirla);
 
@@ -174,6 +177,12 @@ void musteriSeciminiBagla(TfrmListeMain &pencere, const Alanlar &a)
 void finansiBagla(TfrmListeMain &pencere, const Alanlar &a)
 {
     FinansAlani *finans = a.finans;
+    // The warnings after the login, in their order: overdue debt, cheques and notes due today,
+    // card payments of other POS.
+    pencere.ilkGosterimAdimlari().doldur(TfrmListeMain::IlkGosterimAdimAdlari[16], [finans] {
+        finans->cekSenetUyari();
+        return AdimSonucu::Devam;
+    });
     pencere.ilkGosterimAdimlari().doldur(TfrmListeMain::IlkGosterimAdimAdlari[19], [&pencere, finans] {
         if (pencere.properties())
             finans->ozelYaslandirmaGoster(*pencere.properties());
