@@ -24,6 +24,7 @@
 #include <QPushButton>
 #include <QStyledItemDelegate>
 #include <QTableView>
+#include <QTimer>
 #include <QVBoxLayout>
 
 using namespace grid;
@@ -118,7 +119,7 @@ QList<GridKolonu> CariHareketSayfasi::hareketKolonlari()
         tarih,
         kodKolonu(kGorunum, QStringLiteral("Belge No"), QStringLiteral("BELGE_NO"), 150),
         kodKolonu(kGorunum, QStringLiteral("Açıklama"), QStringLiteral("ACIKLAMA"), 300),
-        kodKolonu(kGorunum, QStringLiteral("Plasiyer Kodu"), QStringLiteral("PLASIYER_KODU"), 80),
+        kodKolonu(kGorunum, QStringLiteral("Plasiyer Kodu"), QStringLiteral("PLASIYER_KODU"), 100),
         vade,
         paraKolonu(kGorunum, QStringLiteral("Borç"), QStringLiteral("BORC"), 120),
         paraKolonu(kGorunum, QStringLiteral("Alacak"), QStringLiteral("ALACAK"), 120),
@@ -245,7 +246,8 @@ bool CariHareketSayfasi::cariHesapGetir()
             QTableView *v = m_grid->gorunum();
             const QModelIndex son = v->model()->index(v->model()->rowCount() - 1, 0);
             v->setCurrentIndex(son);
-            v->scrollTo(son);
+            // Once the view has laid out the rows (and its scroll bars).
+            QTimer::singleShot(0, v, [v] { v->scrollToBottom(); });
             toplamlariGoster(t);
         }
         if (m_baglam.ayarlar && m_baglam.ayarlar->AylikBorcGoster)

@@ -19,6 +19,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QEvent>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -159,7 +160,7 @@ TFrmFaturaDetay::TFrmFaturaDetay(const AlanBaglami &baglam, QWidget *parent) : Q
 
     m_grid = new VeriGrid(kGorunum, ustSayfa);
     m_grid->kolonlarEkle(satirKolonlari());
-    m_grid->gorunum()->horizontalHeader()->setStretchLastSection(true);
+    m_grid->gorunum()->viewport()->installEventFilter(this);
     m_menu = new QMenu(this);
     m_menu->setObjectName(QStringLiteral("ppFaturaDetay"));
     QAction *kopyalaEylemi = m_menu->addAction(QStringLiteral("Kopyala"));
@@ -368,6 +369,47 @@ void TFrmFaturaDetay::kargomNerede()
 }
 
 void TFrmFaturaDetay::kopyala() { m_grid->hucreyiKopyala(); }
+
+void TFrmFaturaDetay::kolonlariSigdir()
+{
+    QTableView *v = m_grid->gorunum();
+    QHeaderView *baslik = v->horizontalHeader();
+    const QList<GridKolonu> kolonlar = satirKolonlari();
+    const int genislik = v->viewport()->width();
+    if (genislik <= 0 || baslik->count() != kolonlar.size())
+        return;
+    // Shares of the width in the proportions of the column widths; a number column keeps at
+    // least the room of "100,00" and the text columns give up what that takes.
+    const int enAz = v->fontMetrics().horizontalAdvance(QStringLiteral("100,00")) + 10;
+    QList<int> w;
+    int toplam = 0, metinToplami = 0, asim = 0;
+    for (const GridKolonu &k : kolonlar)
+        toplam += k.genislik;
+    for (const GridKolonu &k : kolonlar) {
+        const int pay = k.genislik * genislik / toplam;
+        const bool sayi = k.hizalama.testFlag(Qt::AlignRight);
+        w << (sayi ? qMax(enAz, pay) : pay);
+        asim += w.last() - pay;
+        if (!sayi)
+            metinToplami += pay;
+    }
+    int kalan = genislik;
+    for (int i = 0; i < kolonlar.size(); ++i) {
+        if (!kolonlar.at(i).hizalama.testFlag(Qt::AlignRight) && metinToplami > 0)
+            w[i] = qMax(40, w.at(i) - asim * w.at(i) / metinToplami);
+        if (i + 1 == kolonlar.size())
+            w[i] = qMax(20, kalan);
+        baslik->resizeSection(i, w.at(i));
+        kalan -= w.at(i);
+    }
+}
+
+bool TFrmFaturaDetay::eventFilter(QObject *nesne, QEvent *olay)
+{
+    if (nesne == m_grid->gorunum()->viewport() && olay->type() == QEvent::Resize)
+        kolonlariSigdir();
+    return QDialog::eventFilter(nesne, olay);
+}
 
 void TFrmFaturaDetay::showEvent(QShowEvent *event)
 {

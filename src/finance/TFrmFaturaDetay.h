@@ -59,12 +59,18 @@ public:
 
     static QList<grid::GridKolonu> satirKolonlari();
 
+    // The window's size (ModalCalistir sizes it by this).
+    QSize sizeHint() const override { return QSize(978, 619); }
+
 protected:
     void showEvent(QShowEvent *event) override;
     void done(int sonuc) override;
+    bool eventFilter(QObject *nesne, QEvent *olay) override;
 
 private:
     QLineEdit *kutuOlustur(const QString &alan, const QString &ad = QString());
+    // The line columns share the grid's width in the proportions of their widths.
+    void kolonlariSigdir();
     void kutuyaYaz(const QString &alan, const QString &metin);
 
     AlanBaglami m_baglam;
