@@ -79,6 +79,9 @@ class TstCariHesapDb : public QObject {
     TestVeritabani *m_tdb = nullptr;
 
     // Sum of all of a customer's ERP movements, debit minus credit, in kuruş.
+    // The database's date (Europe/Istanbul), which may be a day ahead of this machine's.
+    QDate bugun() { return QDate::fromString(sahipDeger(*m_tdb, QStringLiteral("select current_date")), Qt::ISODate); }
+
     qint64 erpBakiyesi(const QString &kod)
     {
         return kurusDegeri(sahipDeger(*m_tdb, QStringLiteral("select coalesce(sum(borc - alacak), 0) from erp.tblcahar "
@@ -164,7 +167,7 @@ private slots:
             QCOMPARE(s.metin(0, alan(s, "BELGE_NO")), QStringLiteral("DEVİR"));
             QCOMPARE(s.metin(0, alan(s, "HAREKET_TURU")), QStringLiteral("A"));
             QCOMPARE(kurusDegeri(s.deger(0, alan(s, "BORC"))), qint64(426140));
-            QCOMPARE(s.deger(0, alan(s, "TARIH")).toDate(), QDate(QDate::currentDate().year(), 1, 1));
+            QCOMPARE(s.deger(0, alan(s, "TARIH")).toDate(), QDate(bugun().year(), 1, 1));
         }
         // Another customer: the statement and its totals empty.
         sayfa.temizle();
@@ -183,7 +186,7 @@ private slots:
         QVERIFY(sayfa.cariHesapGetir());
         const grid::SatirModeli &s = *sayfa.aylikGrid()->satirlar();
         QVERIFY(s.satirSayisi() >= 1);
-        const QDate ay(QDate::currentDate().year(), QDate::currentDate().month(), 1);
+        const QDate ay(bugun().year(), bugun().month(), 1);
         QCOMPARE(s.metin(0, alan(s, "SURE")), ay.toString(QStringLiteral("dd.MM.yyyy")) + QStringLiteral(" - ")
                                                   + ay.addMonths(1).addDays(-1).toString(QStringLiteral("dd.MM.yyyy")));
         QCOMPARE(kurusDegeri(s.deger(0, alan(s, "BORCT"))),
@@ -355,14 +358,14 @@ private slots:
         TFrmFaturaDetay f(o.baglam);
         f.FaturaNo = QStringLiteral("F00000000000077");
         f.CariKodu = QStringLiteral("C001");
-        f.fTarih = QDate::currentDate().startOfDay();
+        f.fTarih = bugun().startOfDay();
         f.cariIsimAyarla(QStringLiteral("Müşteri C"));
         MesajKaydedici mesajlar;
         QVERIFY(f.yukle());
         QVERIFY(mesajlar.kayitlar().isEmpty());
         const QList<std::pair<const char *, QString>> kutular{
             {"FATIRS_NO", QStringLiteral("F00000000000077")},
-            {"TARIH", QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"))},
+            {"TARIH", bugun().toString(QStringLiteral("dd.MM.yyyy"))},
             {"CARI_KODU", QStringLiteral("C001")}, {"CARI_ISIM", QStringLiteral("Müşteri C")},
             {"KOD1", QStringLiteral("ÖZEL-1")}, {"KOSULKODU", QStringLiteral("K1")}, {"EXPREFNO", QString()},
             {"ACIK1", QStringLiteral("3 KOLİ")}, {"ACIK2", QStringLiteral("ARAS KARGO")}, {"ACIK4", QStringLiteral("ACİL")},
@@ -428,7 +431,7 @@ private slots:
             TFrmFaturaDetay f(o.baglam);
             f.FaturaNo = QStringLiteral("R00000000000077");
             f.CariKodu = QStringLiteral("C001");
-            f.fTarih = QDate::currentDate().startOfDay();
+            f.fTarih = bugun().startOfDay();
             QVERIFY(f.yukle());
             QCOMPARE(f.satirGrid()->satirlar()->satirSayisi(), 1);
             QCOMPARE(f.tipi()->currentText(), QStringLiteral("İade"));
@@ -440,7 +443,7 @@ private slots:
             TFrmFaturaDetay f(o.baglam);
             f.FaturaNo = QStringLiteral("F00000000000077");
             f.CariKodu = QStringLiteral("C001");
-            f.fTarih = QDate::currentDate().addDays(-1).startOfDay();
+            f.fTarih = bugun().addDays(-1).startOfDay();
             QVERIFY(!f.yukle());
             QCOMPARE(f.kutu(QStringLiteral("FATIRS_NO"))->text(), QString());
             QCOMPARE(f.kutu(QStringLiteral("GENELTOPLAM"))->text(), QString());
@@ -499,7 +502,7 @@ private slots:
         QVERIFY(reddedilir([&] { cari.oncekiSeneToplami(QStringLiteral("C001")); }));
         QVERIFY(reddedilir([&] { cari.cekSenetAc(satirlar, QStringLiteral("C001")); }));
         const FaturaDeposu fatura(o.baglam.db);
-        QVERIFY(!fatura.baslik(QStringLiteral("F00000000000077"), QStringLiteral("C001"), QDate::currentDate()));
+        QVERIFY(!fatura.baslik(QStringLiteral("F00000000000077"), QStringLiteral("C001"), bugun()));
         QVERIFY(reddedilir([&] {
             fatura.satirlariOku(satirlar, {QStringLiteral("C001"), QStringLiteral("1"), QStringLiteral("F00000000000077"), 0});
         }));
