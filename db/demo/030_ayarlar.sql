@@ -21,6 +21,9 @@ update tb_ayarlar set
   iskampanya = true, sepet_karsilanabilir = true, sepet_hizlicari = true,
   vade_uyari = true, vade_altlimit = 1000, vade_gecmisgun = 30,
   vade_mesaj = 'Vadesi geçmiş bakiyeniz bulunmaktadır.',
+  ceksenet_bugun_uyari = true, aylikborc_goster = true,
+  ebelge_adres = 'https://ebelge.anadolu-oto.example/', kargo_takip_adres = 'https://kargotakip.example/sorgula',
+  kargo_musteri_no = '4410275',
   musteriisim = 'E', fiyatsekmesi = 'E', muadilgelsin = 'E',
   sube_kodu = 0, depo_kodu = 1, sube_adi = 'Merkez Depo',
   vtsunucu_adres = '', vtsunucu_user = 'bayi_erp', vtsunucu_dbase = current_database()

@@ -155,12 +155,14 @@ void musteriSeciminiBagla(TfrmListeMain &pencere, const Alanlar &a)
 {
     AramaAlani *arama = a.arama;
     SepetAlani *sepet = a.sepet;
+    FinansAlani *finans = a.finans;
     auto *secim = new CariSecimi(&pencere);
     CariSecimKancalari k;
     k.aramaKriterleriniTemizle = [arama] { arama->temizle(); };
     k.vadeKontrol = [&pencere] { VadeKontrolu::VadeKontrol(pencere.alanBaglami()); };
-    FinansAlani *finans = a.finans;
     k.ozelYaslandirma = [&pencere, finans] { ozelYaslandirmaGoster(pencere, finans); };
+    k.cariHareketTemizle = [finans] { finans->cariHareketTemizle(); };
+    k.cekSenetUyari = [finans] { finans->cekSenetUyari(); };
     secim->kancalariKur(k);
     QObject::connect(&pencere, &TfrmListeMain::baglamHazirlandi, secim, &CariSecimi::hazirla);
 
@@ -265,10 +267,11 @@ void urunCevresiniBagla(TfrmListeMain &pencere, const Alanlar &a)
 void finansiBagla(TfrmListeMain &pencere, const Alanlar &a)
 {
     FinansAlani *finans = a.finans;
-    // Step 17: the warnings after the login. The overdue-debt warning comes first; the
-    // warning of cheques and notes due today and the other-POS check join it here.
-    pencere.ilkGosterimAdimlari().doldur(TfrmListeMain::IlkGosterimAdimAdlari[16], [&pencere] {
+    // Step 17: the warnings after the login, in their order: overdue debt, cheques and notes
+    // due today (the other-POS check joins them here).
+    pencere.ilkGosterimAdimlari().doldur(TfrmListeMain::IlkGosterimAdimAdlari[16], [&pencere, finans] {
         VadeKontrolu::VadeKontrol(pencere.alanBaglami());
+        finans->cekSenetUyari();
         return AdimSonucu::Devam;
     });
     pencere.ilkGosterimAdimlari().doldur(TfrmListeMain::IlkGosterimAdimAdlari[19], [&pencere, finans] {

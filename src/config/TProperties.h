@@ -193,6 +193,9 @@ public:
     bool YoksaMuadilGoster = false;
     bool NetsisAktarim_Yazdirma = false;
     bool NetsisAktarim_HataGec = false;
+    QString EBelgeAdres;       // e-document viewer (http/https); empty: not offered
+    QString KargoTakipAdres;   // carrier's shipment-tracking page (http/https); empty: not offered
+    QString KargoMusteriNo;    // the distributor's customer number at the carrier
 
 private:
     QString ayar(const QString &section, const QString &key) const;

@@ -23,6 +23,10 @@ FinansAlani::FinansAlani(QWidget *parent)
                     QStringLiteral("BA / BS"), QStringLiteral("Banka Hesapları"), QStringLiteral("Kazanılan Puanlar")},
                    parent)
 {
+    m_cariHareketSayfasi = new CariHareketSayfasi;
+    icerikKur(QStringLiteral("Cari Hareket"), m_cariHareketSayfasi);
+    m_evrakSayfasi = new EvrakListesiSayfasi;
+    icerikKur(QStringLiteral("Beklemedeki Evrak Listesi"), m_evrakSayfasi);
     m_yaslandirma = new YaslandirmaHesapSayfasi;
     icerikKur(yaslandirmaSayfaAdi, m_yaslandirma);
     icSayfaGorunur(yaslandirmaSayfaAdi, false);
@@ -50,6 +54,8 @@ FinansAlani::FinansAlani(QWidget *parent)
 void FinansAlani::hazirla(const AlanBaglami &baglam)
 {
     CalismaAlani::hazirla(baglam);
+    m_cariHareketSayfasi->hazirla(baglam);
+    m_evrakSayfasi->hazirla(baglam);
     m_yaslandirma->hazirla(baglam);
 }
 

@@ -1,8 +1,11 @@
 #pragma once
 
 #include "config/TProperties.h"
+#include "finance/CariHareketSayfasi.h"
+#include "finance/EvrakListesiSayfasi.h"
 #include "shell/CalismaAlani.h"
 #include "shell/RolKurallari.h"
+#include "shell/SirketAyarlari.h"
 
 class QDateEdit;
 class QPushButton;
@@ -23,12 +26,18 @@ public:
     void hazirla(const AlanBaglami &baglam) override;
     void musteriDegisti() override;
 
+    void ayarlarUygula(const AyarEtkileri &e, const TProperties &) override
+    {
+        m_cariHareketSayfasi->aylikPanelGoster(e.aylikBorcPaneli);
+    }
+
     void rolUygula(const RolSonucu &r) override
     {
         m_cariHareket = r.tabCariHareket;
         icSayfaGorunur(QStringLiteral("Cari Hareket"), r.tabCariHareket);
         icSayfaGorunur(QStringLiteral("Beklemedeki Evrak Listesi"), r.tabEvrakListesi);
         yaslandirmaDugmesiGorunur(r.btnYaslandirma);
+        m_evrakSayfasi->ciroKolonlari(r.cirolamaTarihiKolonu, r.cirantaKolonu);
     }
 
     // "Finans" opens "Cari Hareket", or "Banka Hesapları" when that page is hidden.
@@ -44,6 +53,21 @@ public:
     QPushButton *yaslandirmaDugmesi() const { return m_btnYaslandirma; }
     QDateEdit *yaslandirmaTarihi() const { return m_yaslandirmaTarihi; }
 
+    // Another customer is current: the account statement and the documents of the previous
+    // one go.
+    void cariHareketTemizle()
+    {
+        m_cariHareketSayfasi->temizle();
+        m_evrakSayfasi->temizle();
+    }
+    // The warning of cheques and notes due today (after the login, after a customer choice).
+    void cekSenetUyari() { m_evrakSayfasi->cekSenetUyari(); }
+    // The printed statement of any customer (the regional aging list's "Cari Hareket Göster").
+    void CariHareketYazdir(const QString &cariKodu) { m_cariHareketSayfasi->CariHareketYazdir(cariKodu); }
+
+    CariHareketSayfasi *cariHareketSayfasi() const { return m_cariHareketSayfasi; }
+    EvrakListesiSayfasi *evrakSayfasi() const { return m_evrakSayfasi; }
+
 private:
     void yaslandirmaDugmesiGorunur(bool gorunur);
     void yaslandirmaSayfasiAcildi();
@@ -55,4 +79,6 @@ private:
     QPushButton *m_btnYaslandirma = nullptr;
     QDateEdit *m_yaslandirmaTarihi = nullptr;
     bool m_yaslandirmaSeciliyor = false;
+    CariHareketSayfasi *m_cariHareketSayfasi = nullptr;
+    EvrakListesiSayfasi *m_evrakSayfasi = nullptr;
 };
