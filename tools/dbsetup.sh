@@ -35,13 +35,16 @@ if [ -z "$exists" ]; then
       -c "create database $dbname owner bayi_owner template template0 encoding 'UTF8' locale 'C.UTF-8' icu_locale 'tr-TR' locale_provider icu" 2>/dev/null \
     || PGUSER=postgres PGPASSWORD=$PGC_SUPER_PASSWORD psql -X -q -v ON_ERROR_STOP=1 -d postgres \
       -c "create database $dbname owner bayi_owner template template0 encoding 'UTF8'"
-    PGUSER=postgres PGPASSWORD=$PGC_SUPER_PASSWORD psql -X -q -v ON_ERROR_STOP=1 -d postgres <<EOS
+  fi
+  # Rights on the database itself are not copied with a template: set them on every new one.
+  # Nobody but the owner makes temporary tables (a client's temporary view could stand in for
+  # a catalog view that a function reads).
+  PGUSER=postgres PGPASSWORD=$PGC_SUPER_PASSWORD psql -X -q -v ON_ERROR_STOP=1 -d postgres <<EOS
 alter database $dbname set timezone to 'Europe/Istanbul';
 revoke all on database $dbname from public;
 grant connect on database $dbname to bayi_client, bayi_erp;
 alter role bayi_erp in database $dbname set search_path = erp;
 EOS
-  fi
 fi
 # Installations see only their own sessions and record no statement texts; the statistics views
 # are closed to them all the same.
@@ -51,6 +54,9 @@ revoke execute on function pg_catalog.pg_stat_get_activity(integer) from public;
 revoke execute on function pg_catalog.pg_stat_get_backend_activity(integer) from public;
 grant select on pg_catalog.pg_stat_activity to bayi_owner;
 grant execute on function pg_catalog.pg_stat_get_activity(integer) to bayi_owner;
+-- Large objects are not used; no client stores megabytes in them before it logs in.
+revoke execute on function pg_catalog.lo_create(oid), pg_catalog.lo_creat(integer),
+  pg_catalog.lo_from_bytea(oid, bytea) from public;
 EOS
 
 export PGUSER=bayi_owner PGPASSWORD=$PGC_OWNER_PASSWORD PGDATABASE=$dbname

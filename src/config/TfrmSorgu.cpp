@@ -27,11 +27,12 @@ TfrmSorgu::TfrmSorgu(QWidget *parent) : QDialog(parent)
 
     btnEvet = new QPushButton(QStringLiteral("Evet"), this);
     btnEvet->setObjectName(QStringLiteral("btnEvet"));
-    btnEvet->setDefault(true);
-    btnEvet->setAutoDefault(true);
+    btnEvet->setAutoDefault(false);
     btnHayir = new QPushButton(QStringLiteral("Hayır"), this);
     btnHayir->setObjectName(QStringLiteral("btnHayir"));
-    btnHayir->setAutoDefault(false);
+    // Every question here deletes, sends or ends something: Enter answers "Hayır".
+    btnHayir->setDefault(true);
+    btnHayir->setAutoDefault(true);
     connect(btnEvet, &QPushButton::clicked, this, &QDialog::accept);
     connect(btnHayir, &QPushButton::clicked, this, &QDialog::reject);
 
@@ -46,7 +47,7 @@ TfrmSorgu::TfrmSorgu(QWidget *parent) : QDialog(parent)
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(body, 1);
     layout->addLayout(buttons);
-    btnEvet->setFocus();
+    btnHayir->setFocus();
 }
 
 void TfrmSorgu::setMesaj(const QString &text) { lblMesaj->setText(text); }

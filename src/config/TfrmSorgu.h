@@ -5,7 +5,8 @@
 class QLabel;
 class QPushButton;
 
-// The confirmation window of OnayAl: "Onay", the question, "Evet" (accepts) and "Hayır".
+// The confirmation window of OnayAl: "Onay", the question, "Evet" (accepts) and "Hayır" (the
+// default: Enter never confirms a destructive question).
 class TfrmSorgu : public QDialog {
     Q_OBJECT
 public:

@@ -42,6 +42,7 @@ TestVeritabani::TestVeritabani(const QString &ad)
           QStringLiteral("-c"), QStringLiteral("drop database if exists %1 with (force)").arg(m_db),
           QStringLiteral("-c"), QStringLiteral("create database %1 owner bayi_owner template %2").arg(m_db, m_template),
           QStringLiteral("-c"), QStringLiteral("alter database %1 set timezone to 'Europe/Istanbul'").arg(m_db),
+          QStringLiteral("-c"), QStringLiteral("revoke all on database %1 from public").arg(m_db),
           QStringLiteral("-c"), QStringLiteral("grant connect on database %1 to bayi_client, bayi_erp").arg(m_db)});
     const db::BaglantiAyarlari k = kurulum(1, {}, 20);
     m_testSifresi = k.password;

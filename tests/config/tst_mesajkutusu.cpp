@@ -79,8 +79,14 @@ void TstMesajKutusu::uyariPenceresiBoyutVeBayraklar()
     QCOMPARE(question.size(), QSize(326, 220));
     QCOMPARE(question.windowTitle(), QStringLiteral("Onay"));
     QCOMPARE(question.lblMesaj->font().pixelSize(), 15);
-    QVERIFY(question.btnEvet->isDefault());
     QCOMPARE(question.btnHayir->text(), QStringLiteral("Hayır"));
+    // Enter on the question answers "Hayır".
+    QVERIFY(question.btnHayir->isDefault());
+    QVERIFY(!question.btnEvet->isDefault());
+    question.show();
+    question.setResult(42);
+    QTest::keyClick(&question, Qt::Key_Return);
+    QCOMPARE(question.result(), int(QDialog::Rejected));
 }
 
 void TstMesajKutusu::kopyalaDugmesi()
@@ -117,7 +123,7 @@ void TstMesajKutusu::onayAl_data()
     QTest::addColumn<QString>("how");
     QTest::addColumn<bool>("answer");
     QTest::newRow("Evet") << "evet" << true;
-    QTest::newRow("Enter takes the default") << "enter" << true;
+    QTest::newRow("Enter takes the default, Hayır") << "enter" << false;
     QTest::newRow("Hayır") << "hayir" << false;
     QTest::newRow("Esc") << "esc" << false;
     QTest::newRow("close box") << "close" << false;

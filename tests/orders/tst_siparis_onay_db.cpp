@@ -157,8 +157,9 @@ private slots:
 
     // Copying an order back: today's price of the product, not the order's; the quantity
     // made a whole multiple of the minimum; a product already in the basket gets the order's
-    // quantity on top and keeps its special price; products no longer sold are named; the
-    // writer is the one who copies.
+    // quantity on top, and loses the special price a representative gave it when the customer
+    // changes the line (only someone with that right keeps it); products no longer sold are
+    // named; the writer is the one who copies.
     void sepeteKopya()
     {
         m_tdb->sqlCalistir(QStringLiteral(
@@ -172,7 +173,7 @@ private slots:
         QCOMPARE(sahipDeger(*m_tdb, QStringLiteral(
                      "select string_agg(stok_kodu || ':' || trim_scale(miktar) || ':' || trim_scale(ozelfiyat) || ':' || kayit_id, ',' "
                      "order by stok_kodu) from sirket.tb_sepet where cari_kodu = 'A001'")),
-                 QStringLiteral("S1:2:0:A001,S2:4:30:A001,S3:8:0:A001"));
+                 QStringLiteral("S1:2:0:A001,S2:4:0:A001,S3:8:0:A001"));
         // The basket prices S1 by today's list price (120 with 25 and 10 %), not at the
         // order's 67,50.
         SqlSorgu sepet(c, QStringLiteral("select * from ap_sepet('A001', 'H', '', 1, true, null) where stok_kodu = 'S1'"));

@@ -4,7 +4,7 @@
 -- PL/pgSQL, so that its plans stay cached in the session: it is asked for every row a
 -- filtered view reads.
 create or replace function sirket.af_cari_erisim(p_cari_kod text) returns boolean
-language plpgsql stable security definer set search_path = sirket, pg_catalog
+language plpgsql stable security definer set search_path = sirket, pg_catalog, pg_temp
 as $$
 declare
   o record;

@@ -1,6 +1,6 @@
 -- Raises unless the caller may act for the customer.
 create or replace function sirket.af_cari_erisim_gerekli(p_cari_kod text) returns void
-language plpgsql stable security definer set search_path = sirket, pg_catalog
+language plpgsql stable security definer set search_path = sirket, pg_catalog, pg_temp
 as $$
 begin
   perform sirket.af_oturum_gerekli();

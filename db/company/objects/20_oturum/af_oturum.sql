@@ -8,7 +8,7 @@
 create or replace function sirket.af_oturum()
 returns table (giris_id bigint, kullanici_tipi integer, kullanici_kodu text, cari_kodu text,
                plasiyer_kodu text, terminal_no integer)
-language plpgsql stable security definer set search_path = sirket, pg_catalog
+language plpgsql stable security definer set search_path = sirket, pg_catalog, pg_temp
 as $$
 begin
   return query

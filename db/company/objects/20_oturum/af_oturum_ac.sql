@@ -3,7 +3,7 @@
 create or replace function sirket.af_oturum_ac(p_kullanici_tipi integer, p_kullanici_kodu text,
     p_cari_kodu text, p_plasiyer_kodu text, p_terminal_no integer,
     out giris_id bigint, out token text)
-language plpgsql volatile security definer set search_path = sirket, public, pg_catalog
+language plpgsql volatile security definer set search_path = sirket, public, pg_catalog, pg_temp
 as $$
 begin
   perform sirket.af_oturum_temizle();

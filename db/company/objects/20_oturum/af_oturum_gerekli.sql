@@ -1,6 +1,6 @@
 -- The caller is logged in; raises otherwise.
 create or replace function sirket.af_oturum_gerekli() returns void
-language plpgsql stable security definer set search_path = sirket, pg_catalog
+language plpgsql stable security definer set search_path = sirket, pg_catalog, pg_temp
 as $$
 begin
   if not exists (select 1 from sirket.af_oturum()) then

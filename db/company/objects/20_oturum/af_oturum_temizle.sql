@@ -1,6 +1,6 @@
 -- Logins whose every server process is gone are closed, so that "online" lists stay true.
 create or replace function sirket.af_oturum_temizle() returns void
-language plpgsql volatile security definer set search_path = sirket, pg_catalog
+language plpgsql volatile security definer set search_path = sirket, pg_catalog, pg_temp
 as $$
 begin
   delete from sirket.tb_oturum_baglanti b

@@ -1,6 +1,6 @@
 -- Staff-only functions start with this.
 create or replace function sirket.af_personel_gerekli() returns void
-language plpgsql stable security definer set search_path = sirket, pg_catalog
+language plpgsql stable security definer set search_path = sirket, pg_catalog, pg_temp
 as $$
 begin
   if not sirket.af_personel() then

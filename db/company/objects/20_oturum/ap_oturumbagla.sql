@@ -5,7 +5,7 @@
 -- way (reason 'süre', not a logout or a newer login) is opened again when its token attaches
 -- within two minutes. Only a connection of the installation the login was made on attaches.
 create or replace function sirket.ap_oturumbagla(p_token text) returns boolean
-language plpgsql volatile security definer set search_path = sirket, public, pg_catalog
+language plpgsql volatile security definer set search_path = sirket, public, pg_catalog, pg_temp
 as $$
 declare
   v_id bigint;

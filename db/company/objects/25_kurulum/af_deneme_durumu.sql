@@ -3,7 +3,7 @@
 -- failure. Counters are made by the set-up tool with the installation, never during a login.
 -- The state of one counter: failures since the last success, and the last failure's time.
 create or replace function sirket.af_deneme_durumu(p_sayac text, out adet bigint, out son timestamptz)
-language plpgsql stable security definer set search_path = sirket, pg_catalog
+language plpgsql stable security definer set search_path = sirket, pg_catalog, pg_temp
 as $$
 declare
   v bigint;

@@ -1,6 +1,6 @@
 -- One more failure, now; kept whatever the caller's transaction does.
 create or replace function sirket.af_deneme_hata(p_sayac text) returns void
-language plpgsql volatile security definer set search_path = sirket, pg_catalog
+language plpgsql volatile security definer set search_path = sirket, pg_catalog, pg_temp
 as $$
 declare
   d record;

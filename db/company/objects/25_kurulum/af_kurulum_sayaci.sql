@@ -3,7 +3,7 @@
 -- session's login role is no installation at all.
 create or replace function sirket.af_kurulum_sayaci(p_plasiyer boolean, p_kod_normal text,
     out sayac text, out bagli boolean)
-language sql stable security definer set search_path = sirket, pg_catalog
+language sql stable security definer set search_path = sirket, pg_catalog, pg_temp
 as $$
   select coalesce(u.sayac, k.sayac), u.sayac is not null
   from sirket.tb_kurulum k

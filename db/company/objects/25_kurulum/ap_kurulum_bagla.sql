@@ -2,7 +2,7 @@
 -- keeping the ones it has. Set-up tool only, as the owner.
 create or replace function sirket.ap_kurulum_bagla(p_rol text, p_plasiyer boolean, p_kodlar text[])
 returns integer
-language plpgsql volatile set search_path = sirket, public, pg_catalog
+language plpgsql volatile set search_path = sirket, public, pg_catalog, pg_temp
 as $$
 declare
   v_kod   text;

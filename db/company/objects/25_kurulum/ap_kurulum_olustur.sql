@@ -10,7 +10,7 @@ create or replace function sirket.ap_kurulum_olustur(
     p_rol text, p_sifre text, p_tur smallint, p_kodlar text[],
     p_baglanti_siniri integer default 8, p_aciklama text default '')
 returns table (rol_adi text, kod_sayisi integer)
-language plpgsql volatile set search_path = sirket, public, pg_catalog
+language plpgsql volatile set search_path = sirket, public, pg_catalog, pg_temp
 as $$
 #variable_conflict use_column
 declare

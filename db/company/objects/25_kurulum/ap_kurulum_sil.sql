@@ -1,7 +1,7 @@
 -- Removes an installation: its login role (its open sessions end), its bindings and counters.
 -- Set-up tool only, as the owner.
 create or replace function sirket.ap_kurulum_sil(p_rol text) returns boolean
-language plpgsql volatile set search_path = sirket, public, pg_catalog
+language plpgsql volatile set search_path = sirket, public, pg_catalog, pg_temp
 as $$
 declare
   v_sayac text;

@@ -1,7 +1,7 @@
 -- Does the digest the client sent match the stored salted hash? A damaged stored value is
 -- a mismatch, never an error.
 create or replace function sirket.af_sifre_dogru(p_ozet text, p_kayitli text) returns boolean
-language plpgsql volatile security definer set search_path = sirket, public, pg_catalog
+language plpgsql volatile security definer set search_path = sirket, public, pg_catalog, pg_temp
 as $$
 begin
   if p_kayitli is null or p_kayitli = '' or p_ozet is null then

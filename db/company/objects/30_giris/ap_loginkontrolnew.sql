@@ -35,7 +35,7 @@ returns table (sonuc integer, caridurum text, plskodu text, is_kargolimit boolea
                fyedek double precision, syedek text, siparis_message boolean,
                pos_message boolean, isozelfiyat boolean, iadeyetki text, baglantiid integer,
                token text)
-language plpgsql volatile security definer set search_path = sirket, public, pg_catalog
+language plpgsql volatile security definer set search_path = sirket, public, pg_catalog, pg_temp
 as $$
 #variable_conflict use_column
 declare

@@ -2,7 +2,7 @@
 -- (another user's login, or no login at all) changes nothing. Answers whether it ended one.
 -- Every connection attached to the login is nobody afterwards and its token stops working.
 create or replace function sirket.ap_logout(id integer) returns boolean
-language plpgsql volatile security definer set search_path = sirket, public, pg_catalog
+language plpgsql volatile security definer set search_path = sirket, public, pg_catalog, pg_temp
 as $$
 declare
   v_giris bigint;

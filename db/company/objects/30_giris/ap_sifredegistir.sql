@@ -12,7 +12,7 @@
 -- Raises 42501 when nobody is logged in.
 create or replace function sirket.ap_sifredegistir(eski text, yeni text)
 returns table (sonuc integer)
-language plpgsql volatile security definer set search_path = sirket, public, pg_catalog
+language plpgsql volatile security definer set search_path = sirket, public, pg_catalog, pg_temp
 as $$
 declare
   o          record;

@@ -18,6 +18,10 @@ declare
   v_kod text := sirket.af_turkce(btrim(coalesce(p_stokkodu, '')));
   v_pls text := nullif(btrim(coalesce(p_plasiyerkodu, '')), '');
 begin
+  perform sirket.af_metin_siniri(p_stokkodu, 1000, 'stokkodu');
+  perform sirket.af_metin_siniri(p_carikod, 1000, 'carikod');
+  perform sirket.af_metin_siniri(p_yil, 1000, 'yil');
+  perform sirket.af_metin_siniri(p_plasiyerkodu, 1000, 'plasiyerkodu');
   perform sirket.af_cari_erisim_gerekli(p_carikod);
   v_yil := sirket.af_stok_yili(p_yil);
   return query

@@ -25,6 +25,9 @@ declare
   v_bas date;
   v_devir numeric;
 begin
+  perform sirket.af_metin_siniri(p_stokkodu, 1000, 'stokkodu');
+  perform sirket.af_metin_siniri(p_yil, 1000, 'yil');
+  perform sirket.af_metin_siniri(p_plasiyerkodu, 1000, 'plasiyerkodu');
   perform sirket.af_oturum_gerekli();
   select * into v_oturum from sirket.af_oturum();
   if v_oturum.kullanici_tipi not in (1, 2) then

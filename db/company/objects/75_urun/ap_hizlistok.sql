@@ -18,6 +18,9 @@ declare
   v_marka text := nullif(btrim(coalesce(p_marka, '')), '');
   v_muadil text := nullif(btrim(coalesce(p_muadilid, '')), '');
 begin
+  perform sirket.af_metin_siniri(p_metin, 1000, 'metin');
+  perform sirket.af_metin_siniri(p_marka, 1000, 'marka');
+  perform sirket.af_metin_siniri(p_muadilid, 1000, 'muadilid');
   perform sirket.af_personel_gerekli();
   if v_muadil is not null and v_muadil !~ '^[0-9]{1,9}$' then
     return;

@@ -13,6 +13,8 @@ returns table (img integer, stok_kodu text, stok_adi text, marka text, uretici_k
 language plpgsql stable security definer set search_path = sirket, public, pg_catalog
 as $$
 begin
+  perform sirket.af_metin_siniri(p_carikod, 1000, 'carikod');
+  perform sirket.af_metin_siniri(p_muadilid, 1000, 'muadilid');
   perform sirket.af_oturum_gerekli();
   if btrim(coalesce(p_muadilid, '')) !~ '^[0-9]{1,9}$' or btrim(p_muadilid)::integer = 0 then
     return;

@@ -13,6 +13,8 @@ declare
   v_ad text := sirket.af_arama_normal(btrim(coalesce(p_metin, '')));
   v_arac text := nullif(btrim(coalesce(p_arac, '')), '');
 begin
+  perform sirket.af_metin_siniri(p_metin, 1000, 'metin');
+  perform sirket.af_metin_siniri(p_arac, 1000, 'arac');
   perform sirket.af_oturum_gerekli();
   if v_kod = '' and v_ad = '' then
     return;

@@ -9,6 +9,7 @@ as $$
 declare
   v_oturum record;
 begin
+  perform sirket.af_metin_siniri(p_stokkodu, 1000, 'stokkodu');
   perform sirket.af_oturum_gerekli();
   select * into v_oturum from sirket.af_oturum();
   if v_oturum.kullanici_tipi not in (1, 2) then

@@ -7,6 +7,7 @@ returns table (inckeyno integer, stok_kodu text, stok_adi text, marka text, uret
 language plpgsql stable security definer set search_path = sirket, public, pg_catalog
 as $$
 begin
+  perform sirket.af_metin_siniri(p_carikod, 1000, 'carikod');
   perform sirket.af_cari_erisim_gerekli(p_carikod);
   return query
     select t.inckeyno, t.stok_kodu, s.stok_adi, coalesce(s.marka, ''), s.uretici_kodu, t.miktar,

@@ -12,6 +12,7 @@ as $$
 declare
   v_miktar_gorur boolean;
 begin
+  perform sirket.af_metin_siniri(carkods, 200, 'carkods');
   perform sirket.af_cari_erisim_gerekli(carkods);
   if ilktarih is null or sontarih is null then
     raise exception 'Başlangıç ve bitiş tarihi girilmelidir.' using errcode = '22023';

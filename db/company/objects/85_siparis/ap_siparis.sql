@@ -8,6 +8,8 @@ language plpgsql stable security definer set search_path = sirket, pg_catalog
 as $$
 #variable_conflict use_column
 begin
+  perform sirket.af_metin_siniri(carikod, 1000, 'carikod');
+  perform sirket.af_metin_siniri(onay, 1000, 'onay');
   perform sirket.af_cari_erisim_gerekli(carikod);
   if onay is null or onay not in ('H', 'E') then
     raise exception 'Sipariş durumu geçersiz: %', coalesce(onay, '') using errcode = '22023';

@@ -20,6 +20,9 @@ declare
   r          record;
   v_key      integer;
 begin
+  perform sirket.af_metin_siniri(plasiyermi, 1000, 'plasiyermi');
+  perform sirket.af_metin_siniri(plasiyerkodu, 1000, 'plasiyerkodu');
+  perform sirket.af_metin_siniri(kayitid, 1000, 'kayitid');
   perform sirket.af_oturum_gerekli();
   select s.cari_kodu, s.onaylanmis into v_cari, v_durum
   from sirket.tb_siparis s where s.siparis_no = sipno

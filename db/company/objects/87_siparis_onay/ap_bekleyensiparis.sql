@@ -13,6 +13,7 @@ as $$
 declare
   a sirket.tb_ayarlar;
 begin
+  perform sirket.af_metin_siniri(kilit, 1000, 'kilit');
   perform sirket.af_personel_gerekli();
   if kilit is not null and kilit not in ('E', 'H') then
     raise exception 'Kilit süzgeci geçersiz: %', kilit using errcode = '22023';

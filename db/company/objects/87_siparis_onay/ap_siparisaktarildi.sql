@@ -8,6 +8,8 @@ as $$
 declare
   v_adet integer;
 begin
+  perform sirket.af_metin_siniri(siparisyanit, 4000, 'siparisyanit');
+  perform sirket.af_metin_siniri(entegreno, 100, 'entegreno');
   perform sirket.af_personel_gerekli();
   if coalesce(btrim(entegreno), '') = '' or char_length(entegreno) > 15 then
     raise exception 'ERP belge numarası boş ya da 15 karakterden uzun: %', coalesce(entegreno, '') using errcode = '22023';

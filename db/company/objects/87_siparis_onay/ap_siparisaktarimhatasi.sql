@@ -7,6 +7,7 @@ as $$
 declare
   v_adet integer;
 begin
+  perform sirket.af_metin_siniri(hataack, 4000, 'hataack');
   perform sirket.af_personel_gerekli();
   update sirket.tb_siparis x set onaylanmis = 'X', hataack = left(coalesce(ap_siparisaktarimhatasi.hataack, ''), 2000)
   where x.siparis_no = sipno and x.onaylanmis = 'H';

@@ -8,6 +8,7 @@ as $$
 declare
   s sirket.tb_siparis;
 begin
+  perform sirket.af_metin_siniri(sifre, 1000, 'sifre');
   perform sirket.af_personel_gerekli();
   select * into s from sirket.tb_siparis x where x.siparis_no = sipno for update;
   if not found then

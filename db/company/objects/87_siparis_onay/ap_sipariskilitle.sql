@@ -9,6 +9,8 @@ as $$
 declare
   s sirket.tb_siparis;
 begin
+  perform sirket.af_metin_siniri(sifre, 1000, 'sifre');
+  perform sirket.af_metin_siniri(aciklama, 1000, 'aciklama');
   perform sirket.af_personel_gerekli();
   if coalesce(sifre, '') = '' then
     raise exception 'Şifre girilmelidir.' using errcode = '22023';

@@ -20,6 +20,7 @@ declare
   v_sinir integer[];
   v_cariler text[];
 begin
+  perform sirket.af_metin_siniri(p_plasiyerkodu, 1000, 'plasiyerkodu');
   perform sirket.af_oturum_gerekli();
   select * into v_oturum from sirket.af_oturum();
   if v_oturum.kullanici_tipi not in (1, 2) then

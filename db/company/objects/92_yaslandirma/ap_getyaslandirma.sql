@@ -18,6 +18,7 @@ as $$
 declare
   v_tarih date := coalesce(p_tarih, current_date);
 begin
+  perform sirket.af_metin_siniri(p_carikod, 1000, 'carikod');
   perform sirket.af_cari_erisim_gerekli(p_carikod);
   return query
     with k as (

@@ -6,6 +6,7 @@ returns table (s1 numeric(18,2))
 language plpgsql stable security definer set search_path = sirket, pg_catalog
 as $$
 begin
+  perform sirket.af_metin_siniri(p_carikod, 1000, 'carikod');
   perform sirket.af_cari_erisim_gerekli(p_carikod);
   return query
     select coalesce(sum(k.tutar), 0)::numeric(18,2)

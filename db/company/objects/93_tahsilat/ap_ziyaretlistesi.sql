@@ -14,6 +14,7 @@ declare
   v_oturum record;
   v_pls text := nullif(btrim(coalesce(p_plskodu, '')), '');
 begin
+  perform sirket.af_metin_siniri(p_plskodu, 1000, 'plskodu');
   perform sirket.af_oturum_gerekli();
   select * into v_oturum from sirket.af_oturum();
   if v_oturum.kullanici_tipi not in (1, 2) then

@@ -11,6 +11,7 @@ returns table (tarih date, belge_no text, aciklama text, plasiyer_kodu text, vad
 language plpgsql stable security definer set search_path = sirket, pg_catalog
 as $$
 begin
+  perform sirket.af_metin_siniri(carikod, 1000, 'carikod');
   perform sirket.af_cari_erisim_gerekli(carikod);
   return query
   select e.tarih, e.belge_no, e.aciklama, coalesce(e.plasiyer_kodu, ''), e.vade_tarihi, e.borc, e.alacak, e.bakiye,

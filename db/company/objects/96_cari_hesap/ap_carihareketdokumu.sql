@@ -10,6 +10,7 @@ returns table (tarih date, belge_no text, vade_tarihi date, borc numeric(18,2), 
 language plpgsql stable security definer set search_path = sirket, pg_catalog
 as $$
 begin
+  perform sirket.af_metin_siniri(carikod, 1000, 'carikod');
   perform sirket.af_cari_erisim_gerekli(carikod);
   return query
   select e.tarih, e.belge_no, e.vade_tarihi, e.borc, e.alacak, e.bakiye, e.aciklama,

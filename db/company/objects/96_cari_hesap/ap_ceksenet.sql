@@ -11,6 +11,7 @@ as $$
 declare
   v_tip integer;
 begin
+  perform sirket.af_metin_siniri(carikod, 1000, 'carikod');
   perform sirket.af_cari_erisim_gerekli(carikod);
   select o.kullanici_tipi into v_tip from sirket.af_oturum() o;
   return query

@@ -7,6 +7,7 @@ returns table (evrak_tipi text, evrakno text, vadetarih date, asil_borclu text, 
 language plpgsql stable security definer set search_path = sirket, pg_catalog
 as $$
 begin
+  perform sirket.af_metin_siniri(carikod, 1000, 'carikod');
   return query
   select c.evrak_tipi, c.evrakno, c.vadetarih, c.asil_borclu, c.tutar, c.evrak_bilgi, c.ciro_tarih,
          c.ciro_isim, c.serino

@@ -6,6 +6,7 @@ returns table (sure text, borct numeric(18,2))
 language plpgsql stable security definer set search_path = sirket, pg_catalog
 as $$
 begin
+  perform sirket.af_metin_siniri(carikod, 1000, 'carikod');
   perform sirket.af_cari_erisim_gerekli(carikod);
   return query
   select to_char(a.ay, 'DD.MM.YYYY') || ' - ' || to_char(a.ay + interval '1 month' - interval '1 day', 'DD.MM.YYYY'),

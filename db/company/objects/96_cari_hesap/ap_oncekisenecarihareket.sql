@@ -9,6 +9,7 @@ as $$
 declare
   v_bas date := (date_trunc('year', current_date) - interval '1 year')::date;
 begin
+  perform sirket.af_metin_siniri(carikod, 1000, 'carikod');
   perform sirket.af_cari_erisim_gerekli(carikod);
   return query
   select e.tarih, e.belge_no, e.vade_tarihi, e.borc, e.alacak, e.bakiye, e.aciklama

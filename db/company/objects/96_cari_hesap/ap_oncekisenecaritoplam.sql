@@ -8,6 +8,7 @@ as $$
 declare
   v_bas date := (date_trunc('year', current_date) - interval '1 year')::date;
 begin
+  perform sirket.af_metin_siniri(carikod, 1000, 'carikod');
   perform sirket.af_cari_erisim_gerekli(carikod);
   return query
   select coalesce(sum(e.borc), 0)::numeric(18,2), coalesce(sum(e.alacak), 0)::numeric(18,2)

@@ -6,6 +6,7 @@ returns table (tip text, uuid text)
 language plpgsql stable security definer set search_path = sirket, pg_catalog
 as $$
 begin
+  perform sirket.af_metin_siniri(belgeno, 1000, 'belgeno');
   perform sirket.af_oturum_gerekli();
   return query
   select coalesce(f.ebelge_tip, ''), f.ebelge_uuid

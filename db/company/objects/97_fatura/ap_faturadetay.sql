@@ -14,6 +14,11 @@ returns table (stok_kodu text, stok_adi text, uretici_kodu text, sthar_gcmik num
 language plpgsql stable security definer set search_path = sirket, pg_catalog
 as $$
 begin
+  perform sirket.af_metin_siniri(carikod, 1000, 'carikod');
+  perform sirket.af_metin_siniri(ftirsip, 1000, 'ftirsip');
+  perform sirket.af_metin_siniri(gckod, 1000, 'gckod');
+  perform sirket.af_metin_siniri(bgtip, 1000, 'bgtip');
+  perform sirket.af_metin_siniri(fatirsno, 1000, 'fatirsno');
   perform sirket.af_cari_erisim_gerekli(carikod);
   return query
   select s.stok_kodu::text, coalesce(p.stok_adi, ''), coalesce(p.uretici_kodu, ''), s.sthar_gcmik, s.sthar_bf,
