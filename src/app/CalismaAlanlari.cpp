@@ -287,8 +287,8 @@ void finansiBagla(TfrmListeMain &pencere, const Alanlar &a)
 void plasiyerSayfalariniBagla(TfrmListeMain &pencere, const Alanlar &a)
 {
     PlasiyerAlani *plasiyer = a.plasiyer;
-    // The regional aging list with the region's pop-up menu; the account statement's item
-    // stays disabled until the printed statement answers it.
+    // The regional aging list with the region's pop-up menu: the printed aging and the printed
+    // account statement of the customer on the row, the list to a spreadsheet.
     auto *bolge = new BolgeYaslandirmaSayfasi;
     plasiyer->icerikKur(QStringLiteral("Bölge Yaşlandırma Listesi"), bolge);
     QObject::connect(&pencere, &TfrmListeMain::baglamHazirlandi, bolge, &BolgeYaslandirmaSayfasi::hazirla);
@@ -300,6 +300,15 @@ void plasiyerSayfalariniBagla(TfrmListeMain &pencere, const Alanlar &a)
                 const QString kod = bolge->gecerliCariKodu();
                 if (!kod.isEmpty())
                     YaslandirmaRaporu::gosterHataSoyle(pencere.alanBaglami(), kod, bolge->tarih(), &pencere);
+            });
+        }
+        FinansAlani *finans = a.finans;
+        if (QAction *hareket = menu->findChild<QAction *>(QStringLiteral("mnCariHareketGoster"))) {
+            hareket->setEnabled(true);
+            QObject::connect(hareket, &QAction::triggered, bolge, [bolge, finans] {
+                const QString kod = bolge->gecerliCariKodu();
+                if (!kod.isEmpty())
+                    finans->CariHareketYazdir(kod);
             });
         }
         if (QAction *excel = menu->findChild<QAction *>(QStringLiteral("mnPivotExcel"))) {
@@ -395,6 +404,10 @@ void siparisOnayiBagla(TfrmListeMain &pencere, const Alanlar &a)
         sayfa->yukle();
         if (calisiyordu)
             zamanlayici->baslat();
+    };
+    // The order window's "Borç Yaşlandırma Listesi": the printed aging of the order's customer.
+    k.yaslandirmaGoster = [&pencere](const QString &cariKodu) {
+        YaslandirmaRaporu::gosterHataSoyle(pencere.alanBaglami(), cariKodu, QDate(), &pencere);
     };
     sayfa->kancalariKur(k);
     pencere.zamanlayiciIsi(QStringLiteral("tmrSiparisOnay"), [sayfa] { sayfa->yukle(); });

@@ -12,6 +12,7 @@
 #include "session/TDataListeModul.h"
 #include "shell/TfrmListeMain.h"
 
+#include <QAction>
 #include <QtTest>
 #include <QtWidgets>
 
@@ -166,6 +167,13 @@ void TstBaslangic::nesnelerinOzellikleri()
     QCOMPARE(orta.red(), qRound(zemin.red() * (255 - TFormArkaplan::Saydamlik) / 255.0));
     backdrop->hide();
     backdrop->setParent(nullptr);
+
+    // The wiring answers the regional aging list's menu: the printed aging and the printed
+    // account statement of the row's customer.
+    for (const char *ad : {"mnYaslandirmaGoster", "mnCariHareketGoster"}) {
+        QAction *eylem = objects.anaPencere()->findChild<QAction *>(QString::fromLatin1(ad));
+        QVERIFY2(eylem && eylem->isEnabled(), ad);
+    }
 
     QCOMPARE(objects.urunSepetListesi()->windowTitle(), QStringLiteral("Stok SepetListesi"));
     QVERIFY(objects.urunSepetListesi()->isWindow());
