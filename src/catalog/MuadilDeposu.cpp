@@ -65,13 +65,7 @@ QList<MuadilDeposu::MuadilSatiri> MuadilDeposu::muadilStok(const QSqlDatabase &d
 QStringList MuadilDeposu::markalar(const QSqlDatabase &db)
 {
     SqlSorgu q = SqlSorgu::prosedur(db, QStringLiteral("EXEC ap_Marka"));
-    q.ac();
-    QStringList l;
-    if (q.bos())
-        return l;
-    while (q.sonraki())
-        l << q.metin(QStringLiteral("MARKA"));
-    return l;
+    return q.metinler(QStringLiteral("MARKA"));
 }
 
 QList<grid::SatirModeli::Baglama> MuadilDeposu::hizliStokBaglamalari(const QString &metin, const QString &marka,
@@ -114,13 +108,7 @@ QStringList MuadilDeposu::grupUyeleri(const QSqlDatabase &db, int grupId)
     SqlSorgu q(db, QStringLiteral("select stok_kodu from tb_tamamlayici_urundetay where tamamlayici_id=:id"
                                   " order by stok_kodu"));
     q.bagla(QStringLiteral("id"), grupId);
-    q.ac();
-    QStringList l;
-    if (q.bos())
-        return l;
-    while (q.sonraki())
-        l << q.metin(QStringLiteral("stok_kodu"));
-    return l;
+    return q.metinler(QStringLiteral("stok_kodu"));
 }
 
 QList<MuadilDeposu::Grup> MuadilDeposu::gruplar(const QSqlDatabase &db)

@@ -39,13 +39,7 @@ QStringList StokHareketDeposu::aileKodlari(const QSqlDatabase &db, const QString
 {
     SqlSorgu q(db, aileSql);
     q.bagla(QStringLiteral("AYNICARI"), ayniCari);
-    q.ac();
-    QStringList l;
-    if (q.bos())
-        return l;
-    while (q.sonraki())
-        l << q.metin(QStringLiteral("CARI_KOD"));
-    return l;
+    return q.metinler(QStringLiteral("CARI_KOD"));
 }
 
 QList<grid::SatirModeli::Baglama> StokHareketDeposu::stokHareketBaglamalari(const QString &stokKodu, const QString &yil,

@@ -42,35 +42,17 @@ QStringList UrunDeposu::oemNumaralari(const QSqlDatabase &db, const QString &sto
 {
     SqlSorgu q = SqlSorgu::prosedur(db, QStringLiteral("exec ap_GetStokOEM :STOKKODU"));
     q.bagla(QStringLiteral("STOKKODU"), TurkceHarfDonustur(stokKodu));
-    q.ac();
-    QStringList l;
-    if (q.bos())
-        return l;
-    while (q.sonraki())
-        l << q.metin(QStringLiteral("BILGI"));
-    return l;
+    return q.metinler(QStringLiteral("BILGI"));
 }
 
 QStringList UrunDeposu::tedarikciler(const QSqlDatabase &db)
 {
     SqlSorgu q(db, tedarikciSql);
-    q.ac();
-    QStringList l;
-    if (q.bos())
-        return l;
-    while (q.sonraki())
-        l << q.metin(QStringLiteral("MARKA"));
-    return l;
+    return q.metinler(QStringLiteral("MARKA"));
 }
 
 QStringList UrunDeposu::oemAraclari(const QSqlDatabase &db)
 {
     SqlSorgu q = SqlSorgu::prosedur(db, QStringLiteral("EXEC ap_OemAraclar"));
-    q.ac();
-    QStringList l;
-    if (q.bos())
-        return l;
-    while (q.sonraki())
-        l << q.metin(QStringLiteral("oem"));
-    return l;
+    return q.metinler(QStringLiteral("oem"));
 }

@@ -160,6 +160,17 @@ bool SqlSorgu::sonraki()
     return m_hasRow;
 }
 
+QStringList SqlSorgu::metinler(const QString &column)
+{
+    ac();
+    QStringList out;
+    if (bos())
+        return out;
+    while (sonraki())
+        out << metin(column);
+    return out;
+}
+
 bool SqlSorgu::bos() const { return m_empty; }
 
 int SqlSorgu::satirSayisi() const { return m_query.size(); }

@@ -40,6 +40,8 @@ public:
     // After ac() the query stands on the first row (read it at once), and the first call of
     // sonraki() stays there, so "while (q.sonraki())" visits every row.
     bool sonraki();
+    // Runs the statement and answers one text column of every row.
+    QStringList metinler(const QString &column);
     bool bos() const; // the result has no rows
     int satirSayisi() const; // -1 when forward-only and unknown
 
