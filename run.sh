@@ -41,6 +41,10 @@ cluster=$data/pg
 port=${BAYI_PG_PORT:-54329}
 
 if [ $mode = stop ]; then
+  for f in "$data"/bekci-*.pid; do
+    [ -s "$f" ] && kill "$(cat "$f")" 2>/dev/null || true
+    rm -f "$f"
+  done
   "$here/tools/pgcluster.sh" stop "$cluster"
   echo "run.sh: database stopped"
   exit 0
@@ -59,6 +63,14 @@ dbname=bayi
 eval "$("$here/tools/pgcluster.sh" env "$cluster")"
 owner="host=$PGC_SOCK port=$PGC_PORT dbname=$dbname user=bayi_owner password=$PGC_OWNER_PASSWORD"
 echo "owner: $owner"
+
+# The statement watchdog of this database (a time limit no client can lift), kept running
+# beside it; the owner's connection string goes on its standard input.
+bekci_pid=$data/bekci-$dbname.pid
+if ! { [ -s "$bekci_pid" ] && kill -0 "$(cat "$bekci_pid")" 2>/dev/null; }; then
+  echo "$owner" | nohup "$here/build/bayibekci" --yonetici - >>"$data/bekci-$dbname.log" 2>&1 &
+  echo $! > "$bekci_pid"
+fi
 
 # One installation per demo login, made once (its own database login role, bound to that
 # user), kept with its settings file in a folder only this user can read.

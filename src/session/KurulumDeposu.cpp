@@ -66,3 +66,17 @@ bool KurulumDeposu::sil(PGconn *yonetici, const QString &rol)
         yonetici, QStringLiteral("select sirket.ap_kurulum_sil($1::text) as silindi"), {rol});
     return q.mantiksal(QStringLiteral("silindi"));
 }
+
+QList<BekciIslemi> KurulumDeposu::bekciTuru(PGconn *yonetici, int sinirSn, int ekSn)
+{
+    db::ParametreliSorgu q = db::ParametreliSorgu::calistir(
+        yonetici,
+        QStringLiteral("select pid, rol, islem, extract(epoch from sure)::float8 as saniye "
+                       "from sirket.af_bekci_tur(make_interval(secs => $1::integer), make_interval(secs => $2::integer))"),
+        {sinirSn, ekSn});
+    QList<BekciIslemi> sonuc;
+    while (q.sonraki())
+        sonuc.append({q.tamsayi(QStringLiteral("pid")), q.metin(QStringLiteral("rol")), q.metin(QStringLiteral("islem")),
+                      q.ondalik(QStringLiteral("saniye"))});
+    return sonuc;
+}

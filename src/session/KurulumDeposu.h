@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -17,6 +18,14 @@ struct KurulumIstegi {
     QString aciklama;
 };
 
+// What one round of the statement watchdog did to a session.
+struct BekciIslemi {
+    int pid = 0;
+    QString rol;      // the installation's login role
+    QString islem;    // "iptal": its statement was cancelled; "sonlandırma": the session was ended
+    double saniye = 0;  // how long it had been busy with the same work
+};
+
 // The set-up tool's statements, on an administrator's libpq connection (the owner role, which
 // may create roles). Each throws db::DbError.
 class KurulumDeposu {
@@ -31,4 +40,8 @@ public:
     static void olustur(PGconn *yonetici, const KurulumIstegi &istek, const QString &sifre);
     // Removes it (its open sessions end). False when there was no such installation.
     static bool sil(PGconn *yonetici, const QString &rol);
+    // One round of the statement watchdog (the owner's connection): cancels the work of an
+    // installation session that has been busy with the same work for more than `sinirSn`
+    // seconds, and ends the session when the work is still there `ekSn` seconds later.
+    static QList<BekciIslemi> bekciTuru(PGconn *yonetici, int sinirSn, int ekSn);
 };
