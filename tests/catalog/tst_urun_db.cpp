@@ -6,11 +6,13 @@
 // over every stock state and the representatives' report; the search's equivalents of a
 // searched code. Fixtures: giris.sql, erp.sql, urun.sql.
 #include "../orders/SiparisTestYardimci.h"
+#include "catalog/AramaIpuclari.h"
 #include "catalog/MuadilDeposu.h"
 #include "catalog/StokHareketDeposu.h"
 #include "catalog/TakipDeposu.h"
 #include "catalog/UrunDeposu.h"
 #include "common/db/IslemKorumasi.h"
+#include "support/UrunBilgiDeposu.h"
 
 #include <QtTest>
 #include <atomic>
@@ -482,6 +484,31 @@ private slots:
         m_tdb->sqlCalistir(QStringLiteral("update sirket.tb_ayarlar set muadilgelsin = 'H'"));
         QCOMPARE(ara(m_a, QStringLiteral("EG-7700"), QString(), false), QStringList{"M2<"});
         m_tdb->sqlCalistir(QStringLiteral("update sirket.tb_ayarlar set muadilgelsin = 'E'"));
+    }
+
+    // A product's note, OEM codes and supplier stock: for those who may search, and for a
+    // customer without the search right (A001 on terminal 3) only about a product in his basket.
+    void urunBilgisiAramaYetkisi_data()
+    {
+        QTest::addColumn<int>("terminal");
+        QTest::addColumn<QString>("stok");
+        QTest::addColumn<QString>("hata");
+        QTest::newRow("may search, any product") << 1 << "S2" << "";
+        QTest::newRow("no search right, product in the basket") << 3 << "S1" << "";
+        QTest::newRow("no search right, other product") << 3 << "S2" << "42501";
+    }
+    void urunBilgisiAramaYetkisi()
+    {
+        QFETCH(int, terminal);
+        QFETCH(QString, stok);
+        QFETCH(QString, hata);
+        {
+            const QSqlDatabase c = girisliIstemci(*m_tdb, QStringLiteral("a_terminal"), musteri(QStringLiteral("A001"), terminal));
+            QCOMPARE(this->hata([&] { AramaIpuclari::stokNotu(c, stok); }), hata);
+            QCOMPARE(this->hata([&] { UrunDeposu::oemNumaralari(c, stok); }), hata);
+            QCOMPARE(this->hata([&] { UrunBilgiDeposu::tedarikciStokAciklamasi(c, stok, false); }), hata);
+        }
+        db::baglantiKapat(QStringLiteral("a_terminal"));
     }
 };
 

@@ -4,7 +4,7 @@ language plpgsql stable security definer set search_path = sirket, public, pg_ca
 as $$
 begin
   perform sirket.af_metin_siniri(p_stokkodu, 50, 'Stok kodu');
-  perform sirket.af_oturum_gerekli();
+  perform sirket.af_urun_bilgisi_gerekli(sirket.af_turkce(p_stokkodu));
   return query select s.stok_not from sirket.tb_stoksabit s
                where s.stok_kodu = sirket.af_turkce(p_stokkodu) and s.stok_not <> '';
 end $$;

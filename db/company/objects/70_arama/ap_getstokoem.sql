@@ -4,7 +4,7 @@ language plpgsql stable security definer set search_path = sirket, public, pg_ca
 as $$
 begin
   perform sirket.af_metin_siniri(p_stokkodu, 50, 'Stok kodu');
-  perform sirket.af_oturum_gerekli();
+  perform sirket.af_urun_bilgisi_gerekli(sirket.af_turkce(p_stokkodu));
   return query select o.oem_kodu from sirket.tb_stok_oem o
                where o.stok_kodu = sirket.af_turkce(p_stokkodu) order by o.oem_kodu;
 end $$;

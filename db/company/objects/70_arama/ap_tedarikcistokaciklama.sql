@@ -8,7 +8,7 @@ declare
   v_personel boolean;
 begin
   perform sirket.af_metin_siniri(p_stokkodu, 50, 'Stok kodu');
-  perform sirket.af_oturum_gerekli();
+  perform sirket.af_urun_bilgisi_gerekli(sirket.af_turkce(p_stokkodu));
   select o.kullanici_tipi <> 0 into v_personel from sirket.af_oturum() o;
   return query
     select case when v_personel and coalesce(p_plasiyermi, false)
