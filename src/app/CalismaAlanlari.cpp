@@ -267,6 +267,8 @@ void urunCevresiniBagla(TfrmListeMain &pencere, const Alanlar &a)
 void finansiBagla(TfrmListeMain &pencere, const Alanlar &a)
 {
     FinansAlani *finans = a.finans;
+    // The account password refused: back to the search.
+    finans->hesapSifresiIptalinde([&pencere] { pencere.calismaAlaniAc(QStringLiteral("tabArama")); });
     // Step 17: the warnings after the login, in their order: overdue debt, cheques and notes
     // due today (the other-POS check joins them here).
     pencere.ilkGosterimAdimlari().doldur(TfrmListeMain::IlkGosterimAdimAdlari[16], [&pencere, finans] {

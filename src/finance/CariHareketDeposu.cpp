@@ -1,6 +1,9 @@
 #include "finance/CariHareketDeposu.h"
 
+#include "common/db/DbError.h"
+#include "common/db/ParametreliSorgu.h"
 #include "common/db/SqlSorgu.h"
+#include "config/Sifreleme.h"
 #include "finance/CariHesapIslemi.h"
 
 using db::SqlSorgu;
@@ -115,4 +118,14 @@ void CariHareketDeposu::bugunVadeliAc(grid::SatirModeli &satirlar, const QString
 {
     satirlar.ac(m_db, kCekSenetBugun, cariBaglama(cariKodu));
     satirlar.tamaminiYukle();
+}
+
+int CariHareketDeposu::hesapSifresiKontrol(const QString &sifre) const
+{
+    grid::SatirModeli::baglantiyiSerbestBirak(m_db);
+    db::ParametreliSorgu q = db::ParametreliSorgu::calistir(
+        m_db, QStringLiteral("select * from ap_hesapsifrekontrol($1::text)"), {SifreOzeti(sifre)});
+    if (q.bos())
+        throw db::DbError(QStringLiteral("ap_HesapSifreKontrol answered no row"), QString(), false);
+    return q.tamsayi(QStringLiteral("SONUC"));
 }

@@ -44,6 +44,11 @@ public:
     void cekSenetAc(grid::SatirModeli &satirlar, const QString &cariKodu) const;
     void bugunVadeliAc(grid::SatirModeli &satirlar, const QString &cariKodu) const;
 
+    // The password typed before the statement is shown, checked by the database against the
+    // customer's terminal password (ap_HesapSifreKontrol; the digest goes as a protocol
+    // parameter). Answers SONUC: 0 right, 2 nothing to compare, 5 too many tries, 7 wrong.
+    int hesapSifresiKontrol(const QString &sifre) const;
+
     // The fields of the printed statement's rows.
     static QStringList dokumAlanlari();
 

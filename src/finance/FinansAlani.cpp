@@ -3,15 +3,19 @@
 #include "common/db/DbError.h"
 #include "common/db/HataMetni.h"
 #include "config/MesajKapisi.h"
+#include "config/ModalYardimci.h"
+#include "finance/TfrmHesapSifresi.h"
 #include "finance/YaslandirmaHesapSayfasi.h"
 #include "finance/YaslandirmaRaporu.h"
 #include "session/TProgramUser.h"
 
 #include <QDateEdit>
+#include <QHideEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTimer>
 
 namespace {
 const QString yaslandirmaSayfaAdi = QStringLiteral("Yaşlandırma Hesaplama");
@@ -31,7 +35,7 @@ FinansAlani::FinansAlani(QWidget *parent)
     icerikKur(yaslandirmaSayfaAdi, m_yaslandirma);
     icSayfaGorunur(yaslandirmaSayfaAdi, false);
     icSayfaGorunur(QStringLiteral("Kazanılan Puanlar"), false);
-    connect(icSayfalar(), &QTabWidget::currentChanged, this, [this] { yaslandirmaSayfasiAcildi(); });
+    connect(icSayfalar(), &QTabWidget::currentChanged, this, &FinansAlani::icSayfaDegisti);
 
     // "Yaşlandırma Hesapla" with the day of the aging (today unless another is chosen), beside
     // the page tabs.
@@ -57,6 +61,52 @@ void FinansAlani::hazirla(const AlanBaglami &baglam)
     m_cariHareketSayfasi->hazirla(baglam);
     m_evrakSayfasi->hazirla(baglam);
     m_yaslandirma->hazirla(baglam);
+}
+
+void FinansAlani::acilirken()
+{
+    m_hesapKilidiAcik = false;
+    icSayfaSec(m_cariHareket ? QStringLiteral("Cari Hareket") : QStringLiteral("Banka Hesapları"));
+    // Asked once the area is on screen (the page may have been current already).
+    QTimer::singleShot(0, this, &FinansAlani::hesapSifresiSor);
+}
+
+void FinansAlani::hideEvent(QHideEvent *e)
+{
+    // Leaving the area locks the statement again (minimising the window does not).
+    if (!e->spontaneous())
+        m_hesapKilidiAcik = false;
+    CalismaAlani::hideEvent(e);
+}
+
+void FinansAlani::icSayfaDegisti()
+{
+    yaslandirmaSayfasiAcildi();
+    QTimer::singleShot(0, this, &FinansAlani::hesapSifresiSor);
+}
+
+bool FinansAlani::hesapSifresiGerekli() const
+{
+    return m_baglam.kullanici && m_baglam.ayarlar && m_baglam.kullanici->Plasiyermi == QLatin1String("H")
+           && m_baglam.ayarlar->IsHesapPassword && !m_hesapKilidiAcik;
+}
+
+void FinansAlani::hesapSifresiSor()
+{
+    if (m_sifreSoruluyor || !isVisible() || icSayfalar()->currentWidget() != icSayfa(QStringLiteral("Cari Hareket"))
+        || !hesapSifresiGerekli())
+        return;
+    m_sifreSoruluyor = true;
+    const CariHareketDeposu depo(m_baglam.db);
+    TfrmHesapSifresi f(m_baglam.kullanici->KullaniciKodu,
+                       [&depo](const QString &sifre) { return depo.hesapSifresiKontrol(sifre); }, this);
+    const bool tamam = ModalCalistir(f) == QDialog::Accepted;
+    m_sifreSoruluyor = false;
+    if (tamam) {
+        m_hesapKilidiAcik = true;
+    } else if (m_sifreIptal) {
+        m_sifreIptal();
+    }
 }
 
 void FinansAlani::musteriDegisti()

@@ -7,6 +7,8 @@
 #include "shell/RolKurallari.h"
 #include "shell/SirketAyarlari.h"
 
+#include <functional>
+
 class QDateEdit;
 class QPushButton;
 class YaslandirmaHesapSayfasi;
@@ -40,11 +42,16 @@ public:
         m_evrakSayfasi->ciroKolonlari(r.cirolamaTarihiKolonu, r.cirantaKolonu);
     }
 
-    // "Finans" opens "Cari Hareket", or "Banka Hesapları" when that page is hidden.
-    void acilirken() override
-    {
-        icSayfaSec(m_cariHareket ? QStringLiteral("Cari Hareket") : QStringLiteral("Banka Hesapları"));
-    }
+    // "Finans" opens "Cari Hareket", or "Banka Hesapları" when that page is hidden. Each visit
+    // asks the account password again where the company wants it.
+    void acilirken() override;
+
+    // Whether showing "Cari Hareket" now asks the account password: a customer, the company
+    // setting HDOKUM_ISPASSWORD, and not yet given on this visit.
+    bool hesapSifresiGerekli() const;
+    bool hesapKilidiAcik() const { return m_hesapKilidiAcik; }
+    // What a cancelled password question does: back to the search (set by the program).
+    void hesapSifresiIptalinde(std::function<void()> f) { m_sifreIptal = std::move(f); }
 
     // "Yaşlandırma Hesapla": the printed aging of the current customer, as of the day beside it.
     void yaslandirmaHesapla();
@@ -68,7 +75,13 @@ public:
     CariHareketSayfasi *cariHareketSayfasi() const { return m_cariHareketSayfasi; }
     EvrakListesiSayfasi *evrakSayfasi() const { return m_evrakSayfasi; }
 
+protected:
+    void hideEvent(QHideEvent *e) override;
+
 private:
+    void icSayfaDegisti();
+    // On showing "Cari Hareket": asks the account password when it is due.
+    void hesapSifresiSor();
     void yaslandirmaDugmesiGorunur(bool gorunur);
     void yaslandirmaSayfasiAcildi();
     bool yaslandirmaDoldur();
@@ -79,6 +92,9 @@ private:
     QPushButton *m_btnYaslandirma = nullptr;
     QDateEdit *m_yaslandirmaTarihi = nullptr;
     bool m_yaslandirmaSeciliyor = false;
+    bool m_hesapKilidiAcik = false;
+    bool m_sifreSoruluyor = false;
+    std::function<void()> m_sifreIptal;
     CariHareketSayfasi *m_cariHareketSayfasi = nullptr;
     EvrakListesiSayfasi *m_evrakSayfasi = nullptr;
 };

@@ -9,6 +9,7 @@
 #include "common/db/DbError.h"
 #include "common/db/SqlSorgu.h"
 #include "config/Sifreleme.h"
+#include "finance/CariHareketDeposu.h"
 #include "session/GirisDeposu.h"
 
 #include <QSqlError>
@@ -33,6 +34,7 @@ const Saldiri kSaldirilar[] = {
     {"anon: representative register empty", Kim::Anonim, "select * from TB_PLSKAYIT", satir(0)},
     {"anon: rights refused", Kim::Anonim, "select * from ap_CariYetkiGetir('A001', 1)", hata()},
     {"anon: password change refused", Kim::Anonim, "select * from ap_SifreDegistir(upper(md5('1234')), upper(md5('x')))", hata()},
+    {"anon: account password check refused", Kim::Anonim, "select * from ap_HesapSifreKontrol(upper(md5('1234')))", hata()},
     {"anon: staff check refused", Kim::Anonim, "select af_personel_gerekli()", hata()},
     {"anon: customer table", Kim::Anonim, "select cari_kod, cari_isim from tb_carisabit", okunamaz()},
     {"anon: rights table", Kim::Anonim, "select * from tb_cari_yetki", hata()},
@@ -79,6 +81,9 @@ const Saldiri kSaldirilar[] = {
     {"A: other representatives' cards", Kim::MusteriA, "select * from TB_PLSKAYIT where KOD <> 'P01'", satir(0)},
     {"A: rights of its terminal", Kim::MusteriA, "select * from ap_CariYetkiGetir('A001', 1)", satir(1)},
     {"A: password change with a wrong old password", Kim::MusteriA, "select * from ap_SifreDegistir(upper(md5('0000')), upper(md5('x')))", deger("7")},
+    {"A: account password, wrong", Kim::MusteriA, "select * from ap_HesapSifreKontrol(upper(md5('0000')))", deger("7")},
+    {"A: account password, right", Kim::MusteriA, "select * from ap_HesapSifreKontrol(upper(md5('1234')))", deger("0")},
+    {"P03: no account password to check", Kim::PlasiyerKisitli, "select * from ap_HesapSifreKontrol(upper(md5('1234')))", deger("2")},
     {"A: password hashing helper", Kim::MusteriA, "select af_sifre_sakla('x')", hata()},
 
     // Customer B.
@@ -423,6 +428,10 @@ private slots:
         QVERIFY(!sonMetin().contains(SifreOzeti(QStringLiteral("1234")), Qt::CaseInsensitive));
         QVERIFY(!sonMetin().contains(SifreOzeti(QStringLiteral("4321")), Qt::CaseInsensitive));
         QCOMPARE(GirisDeposu::sifreDegistir(c, QStringLiteral("4321"), QStringLiteral("1234")), 0);
+
+        QCOMPARE(CariHareketDeposu(c).hesapSifresiKontrol(QStringLiteral("1234")), 0);
+        QVERIFY(sonMetin().contains(QLatin1String("ap_hesapsifrekontrol"), Qt::CaseInsensitive));
+        QVERIFY(!sonMetin().contains(SifreOzeti(QStringLiteral("1234")), Qt::CaseInsensitive));
 
         db::baglantiKapat(QStringLiteral("dusman_izlenen"));
         db::baglantiKapat(QStringLiteral("dusman_yonetici"));

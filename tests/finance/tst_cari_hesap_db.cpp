@@ -16,6 +16,7 @@
 #include "finance/FinansAlani.h"
 #include "finance/RaporGosterimi.h"
 #include "finance/TFrmFaturaDetay.h"
+#include "finance/TfrmHesapSifresi.h"
 #include "orders/IstemciOrtami.h"
 #include "reports/RaporCizici.h"
 #include "reports/RaporDizici.h"
@@ -518,6 +519,75 @@ private slots:
         QVERIFY(!sayfa.CariHareketYazdir(QStringLiteral("C001")));
         QCOMPARE(mesajlar.sonMetin(), QStringLiteral("Hata : Bu müşteri için yetkiniz yok"));
         QVERIFY(r.pdfler.isEmpty());
+    }
+
+    // The account password before "Cari Hareket": asked of a customer where the company wants
+    // it and checked by the database (a wrong one keeps the dialog open with the message), asked
+    // again on the next visit; cancelling goes back to the search. Others are not asked.
+    void hesapSifresi_data()
+    {
+        QTest::addColumn<QString>("kullanici");
+        QTest::addColumn<QStringList>("yazilanlar");  // typed in turn; "" cancels
+        QTest::addColumn<bool>("acik");
+        QTest::addColumn<QStringList>("mesajlar");
+        const QString yanlis = QStringLiteral("Gridiğiniz bilgiler yanlış tekrar deneyiniz..");
+        QTest::newRow("right") << "C001" << QStringList{"1234"} << true << QStringList();
+        QTest::newRow("wrong, then right") << "C001" << QStringList{"0000", "1234"} << true << QStringList{yanlis};
+        QTest::newRow("cancelled") << "C001" << QStringList{""} << false << QStringList();
+        QTest::newRow("wrong, then cancelled") << "C001" << QStringList{"12345", ""} << false << QStringList{yanlis};
+        QTest::newRow("representative: not asked") << "P01" << QStringList() << false << QStringList();
+    }
+    void hesapSifresi()
+    {
+        QFETCH(QString, kullanici);
+        QFETCH(QStringList, yazilanlar);
+        QFETCH(bool, acik);
+        QFETCH(QStringList, mesajlar);
+        IstemciOrtami o;
+        o.girisYap(*m_tdb, QStringLiteral("cari"), kim(kullanici), QStringLiteral("C001"));
+        o.ayarlar.IsHesapPassword = true;
+        FinansAlani alan;
+        alan.hazirla(o.baglam);
+        int iptal = 0;
+        alan.hesapSifresiIptalinde([&iptal] { ++iptal; });
+        MesajKaydedici kayit;
+        int sorulan = 0;
+        QStringList kalan = yazilanlar;
+        QTimer cevap;
+        cevap.setInterval(5);
+        QObject::connect(&cevap, &QTimer::timeout, [&] {
+            auto *d = qobject_cast<TfrmHesapSifresi *>(QApplication::activeModalWidget());
+            if (!d)
+                return;
+            ++sorulan;
+            QCOMPARE(d->edtKullanici->text(), kullanici);
+            const QString yazilan = kalan.isEmpty() ? QString() : kalan.takeFirst();
+            if (yazilan.isEmpty()) {
+                d->btnIptal->click();
+                return;
+            }
+            d->edtSifre->setText(yazilan);
+            d->btnTamam->click();
+        });
+        cevap.start();
+        alan.show();
+        alan.acilirken();
+        QTRY_VERIFY(kalan.isEmpty() && !QApplication::activeModalWidget());
+        QTest::qWait(20);
+        QCOMPARE(sorulan, int(yazilanlar.size()));
+        QCOMPARE(alan.hesapKilidiAcik(), acik);
+        QCOMPARE(iptal, !yazilanlar.isEmpty() && !acik ? 1 : 0);
+        QCOMPARE(kayit.metinler(), mesajlar);
+        if (!acik)
+            return;
+        // Another visit asks again.
+        alan.hide();
+        QVERIFY(!alan.hesapKilidiAcik());
+        kalan = QStringList{QStringLiteral("1234")};
+        alan.show();
+        alan.acilirken();
+        QTRY_VERIFY(alan.hesapKilidiAcik());
+        QCOMPARE(sorulan, int(yazilanlar.size()) + 1);
     }
 };
 
