@@ -1,6 +1,9 @@
 #include "shell/AnaPencereIslemleri.h"
 
 #include "config/MesajKapisi.h"
+#include "config/WebAdresi.h"
+
+#include <QRegularExpression>
 
 #include <exception>
 
@@ -52,4 +55,14 @@ VarsayilanTarihler varsayilanTarihler(const QDate &bugun)
     t.yilBit = QDate(bugun.year(), 12, 31);
     t.bugun = bugun;
     return t;
+}
+
+QUrl temsilciSohbetAdresi(const QString &cep)
+{
+    QString numara = cep;
+    numara.remove(QRegularExpression(QStringLiteral("\\s")));
+    static const QRegularExpression rakamlar(QStringLiteral("^[0-9]{7,15}$"));
+    if (!rakamlar.match(numara).hasMatch())
+        return QUrl();
+    return webAdresi(QStringLiteral("https://api.whatsapp.com/send"), {{QStringLiteral("phone"), QStringLiteral("9") + numara}});
 }

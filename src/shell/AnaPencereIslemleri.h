@@ -3,6 +3,7 @@
 #include <QDate>
 #include <QString>
 #include <QTime>
+#include <QUrl>
 #include <functional>
 
 // Small operations of the main window that need no window.
@@ -27,6 +28,11 @@ struct KapanisBaglami {
     std::function<void(const QString &)> hataBildir; // the error handler
 };
 bool kapanisDenetimi(const KapanisBaglami &k);
+
+// The chat address for the representative's mobile number as the box shows it: the blanks
+// removed, the country prefix "9" put before the leading 0. Invalid for a number that is
+// empty or holds anything but digits after that.
+QUrl temsilciSohbetAdresi(const QString &cep);
 
 // Default periods of the date fields after login.
 struct VarsayilanTarihler {

@@ -153,6 +153,16 @@ void TfrmListeMain::pencereyiKur()
         auto *l = new QLabel(m_grpTemsilci);
         l->setObjectName(QString::fromLatin1(name));
         tem->addWidget(l);
+        if (qstrcmp(name, "lblTemsilciCep") == 0) {
+            // The chat with the representative, at his mobile number.
+            auto *sohbet = new QToolButton(m_grpTemsilci);
+            sohbet->setObjectName(QStringLiteral("cxImage2"));
+            sohbet->setText(QStringLiteral("Mesaj"));
+            sohbet->setToolTip(QStringLiteral("Temsilcinize mesaj yazın"));
+            sohbet->setAutoRaise(true);
+            connect(sohbet, &QToolButton::clicked, this, &TfrmListeMain::temsilciSohbeti);
+            tem->addWidget(sohbet);
+        }
     }
     m_grpTemsilci->hide();
     nameRow->addWidget(m_grpTemsilci);

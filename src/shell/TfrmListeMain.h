@@ -100,6 +100,8 @@ public:
     void dovizPaneliGoster(const QString &euro, const QString &dolar);
     // The representative box: name, mobile, mail; hidden when `found` is false.
     void temsilciKutusu(bool found, const QString &ad, const QString &cep, const QString &mail);
+    // The chat icon of the representative box: the chat with his mobile number in the browser.
+    void temsilciSohbeti();
     // Status bar panels 0-4 and the name bar (what MusteriYukle writes).
     void musteriBilgisiGoster(const QStringList &panels, const QString &name);
 

@@ -3,6 +3,8 @@
 
 #include "common/db/DbError.h"
 #include "config/MesajKapisi.h"
+#include "config/WebAdresi.h"
+#include "shell/AnaPencereIslemleri.h"
 #include "config/ModalYardimci.h"
 #include "config/Sistem.h"
 #include "config/SurecBayraklari.h"
@@ -373,6 +375,17 @@ void TfrmListeMain::temsilciKutusu(bool found, const QString &ad, const QString 
     findChild<QLabel *>(QStringLiteral("lblTemsilciCep"))->setText(cep);
     findChild<QLabel *>(QStringLiteral("lblTemsilciMail"))->setText(mail);
     m_grpTemsilci->setVisible(found);
+}
+
+void TfrmListeMain::temsilciSohbeti()
+{
+    const QUrl adres = temsilciSohbetAdresi(findChild<QLabel *>(QStringLiteral("lblTemsilciCep"))->text());
+    if (!adres.isValid()) {
+        MesajGoster(QStringLiteral("Temsilcinizin cep telefonu numarası kayıtlı değil ya da geçersiz."), mtDikkat);
+        return;
+    }
+    if (!webAdresiAc(adres))
+        MesajGoster(QStringLiteral("Tarayıcı açılamadı."), mtUyari);
 }
 
 void TfrmListeMain::musteriBilgisiGoster(const QStringList &panels, const QString &name)

@@ -310,6 +310,26 @@ private slots:
         QCOMPARE(t.yilBas, QDate(2024, 1, 1));
     }
 
+    // The chat with the representative: his mobile number as the box shows it, blanks
+    // removed, the country prefix before the leading 0; nothing for a number that is none.
+    void temsilciSohbeti_data()
+    {
+        QTest::addColumn<QString>("cep");
+        QTest::addColumn<QString>("adres");
+        QTest::newRow("written with blanks") << "0532 123 45 67" << "https://api.whatsapp.com/send?phone=905321234567";
+        QTest::newRow("tabs and a trailing blank") << "0532\t1234567 " << "https://api.whatsapp.com/send?phone=905321234567";
+        QTest::newRow("empty") << "" << "";
+        QTest::newRow("with a plus") << "+90 532 123 45 67" << "";
+        QTest::newRow("a query smuggled in") << "0532&text=x" << "";
+    }
+    void temsilciSohbeti()
+    {
+        QFETCH(QString, cep);
+        QFETCH(QString, adres);
+        const QUrl u = temsilciSohbetAdresi(cep);
+        QCOMPARE(u.isValid() ? u.toString() : QString(), adres);
+    }
+
     // The program open check and the group check against the database.
     void programAcikMi()
     {
