@@ -3,7 +3,7 @@
 # missing (apt-get; with sudo when not root).
 set -euo pipefail
 packages=(build-essential cmake ninja-build ccache pkg-config
-  qt6-base-dev qt6-multimedia-dev libqt6sql6-psql libgl-dev libssl-dev libcurl4-openssl-dev libxlsxwriter-dev libpq-dev zlib1g-dev
+  qt6-base-dev qt6-multimedia-dev qt6-webengine-dev libqt6sql6-psql libgl-dev libssl-dev libcurl4-openssl-dev libxlsxwriter-dev libpq-dev zlib1g-dev
   postgresql postgresql-contrib fonts-dejavu-core fonts-liberation2 poppler-utils xvfb xauth)
 missing=()
 for p in "${packages[@]}"; do

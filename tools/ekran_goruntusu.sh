@@ -43,6 +43,7 @@ xvfb=$!
 sleep 1
 export DISPLAY=$display
 export HOME=$work   # a clean per-run window state
+[ "$(id -u)" = 0 ] && export QTWEBENGINE_DISABLE_SANDBOX=1
 (cd "$work" && ./bayiliste >"$work/cikti.log" 2>&1) &
 app=$!
 sleep 4

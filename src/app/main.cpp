@@ -10,6 +10,8 @@
 
 int main(int argc, char *argv[])
 {
+    // The embedded browser shares the window's drawing context; set before the application.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("bayiliste"));
     QCoreApplication::setApplicationVersion(SurumMetni());

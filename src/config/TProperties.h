@@ -177,6 +177,7 @@ public:
     bool SiparisUyarisi = false;
     int YaziHizi = 0;
     bool WebOem = false;
+    QString OemWebAdres;   // the OEM price web page shown when WebOem is on
     int BannerSure = 0;
     int BannerLeftTekrar = 0;
     int BannerRightTekrar = 0;

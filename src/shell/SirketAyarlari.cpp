@@ -129,6 +129,7 @@ const std::vector<Alan> &alanlar()
         METIN("STOKBAKIYECAPTION4", StokDurumCaption3),
         BAYRAK("ISKAMPANYA", KampanyaSekmesi),
         METIN("KAMPANYA_ADRES", KampanyaWeAdres),
+        METIN("OEM_WEB_ADRES", OemWebAdres),
         METIN("DUYURU_ADRES", DuyuruWebAdres),
         METIN("EBELGE_ADRES", EBelgeAdres),
         METIN("KARGO_TAKIP_ADRES", KargoTakipAdres),

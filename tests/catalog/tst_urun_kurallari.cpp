@@ -3,10 +3,13 @@
 // quantity check of the equivalents window, the picture decoder of a record, the
 // complementary list the search is given, and the supplier list's key jump.
 #include "catalog/AramaSonucGridi.h"
+#include "catalog/OemWebAlani.h"
 #include "catalog/UrunKurallari.h"
 #include "config/TProperties.h"
 #include "session/TProgramUser.h"
+#include "shell/SirketAyarlari.h"
 
+#include <QLabel>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -226,6 +229,36 @@ private slots:
         QCOMPARE(urun_kurallari::tedarikciAtlama(l, QStringLiteral("3")), 5);
         QCOMPARE(urun_kurallari::tedarikciAtlama(l, QStringLiteral("z")), -1);
         QCOMPARE(urun_kurallari::tedarikciAtlama(l, QStringLiteral(" ")), -1);
+    }
+
+    // The OEM price web page: only an http or https address of the company's setting is shown;
+    // without one the area says so and starts no browser.
+    void oemWebAdresi_data()
+    {
+        QTest::addColumn<QString>("ayar");
+        QTest::addColumn<bool>("gosterilir");
+        QTest::newRow("https") << "https://oem.example.com/fiyat?marka=1" << true;
+        QTest::newRow("http, blanks around") << "  http://oem.example.com " << true;
+        QTest::newRow("empty") << "" << false;
+        QTest::newRow("a file") << "file:///etc/passwd" << false;
+        QTest::newRow("a script") << "javascript:alert(1)" << false;
+        QTest::newRow("no host") << "https://" << false;
+    }
+    void oemWebAdresi()
+    {
+        QFETCH(QString, ayar);
+        QFETCH(bool, gosterilir);
+        TProperties p;
+        p.WebOem = true;
+        p.OemWebAdres = ayar;
+        QCOMPARE(::oemWebAdresi(p).isValid(), gosterilir);
+        if (gosterilir)
+            return;
+        OemWebAlani alan;
+        alan.ayarlarUygula(AyarEtkileri(), p);
+        alan.acilirken();
+        QVERIFY(!alan.tarayiciVar());
+        QCOMPARE(alan.not_()->text(), QStringLiteral("OEM fiyat sayfasının adresi tanımlı değil. Lütfen firmanızla görüşün."));
     }
 };
 
