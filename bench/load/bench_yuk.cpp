@@ -718,6 +718,8 @@ struct Calistirici {
             bool bekleyenVar = false;
             auto enYakin = simdi + std::chrono::milliseconds(50);
             for (Kullanici *k : kullanicilar) {
+                if (k->durum == Kullanici::Durum::Bekliyor && k->conn && k->uyan >= bitis)
+                    k->durum = Kullanici::Durum::Bitti;   // the run ends during its pause
                 if (k->durum == Kullanici::Durum::Bekliyor) {
                     if (k->uyan <= simdi) {
                         if (!k->conn)
@@ -1001,7 +1003,7 @@ int main(int argc, char *argv[])
                     static_cast<double>(v.size()) / pencere, p50, p95, p99, v.empty() ? 0.0 : v.back());
     }
     for (auto &[k, v] : hepsi.ornekHata)
-        std::printf("error %s: %s\n", k.c_str(), v.c_str());
+        std::printf("error %s: %s\n", k.c_str(), v.substr(0, v.find('\n')).c_str());
 
     if (o.istatistik > 0) {
         const std::string sql =
