@@ -82,13 +82,41 @@ unix_socket_permissions = 0700
 timezone = 'Europe/Istanbul'
 log_timezone = 'Europe/Istanbul'
 fsync = ${PGC_FSYNC:-on}
-max_connections = 200
-shared_buffers = 256MB
+# connections and memory, sized from this machine at every start (memory_settings)
+include_if_exists = 'bayi_bellek.conf'
 EOC
+}
+
+# Connections and memory from the machine's memory, written before every start (a cluster
+# made by an older version gets the include line then). Measured with bench/load: a logged-in
+# installation's server process holds about 13 MB of its own once it has searched (catalog,
+# function and plan caches), so every connection is reckoned at 16 MB; half the memory goes
+# to connections and shared buffers, the rest stays with the system's file cache.
+# PGC_MAX_CONNECTIONS and PGC_SHARED_BUFFERS_MB override the computed values.
+memory_settings() {
+  local conf=$dir/data/postgresql.conf ram_mb shared_mb conns
+  grep -q "bayi_bellek.conf" "$conf" || printf "include_if_exists = 'bayi_bellek.conf'\n" >> "$conf"
+  ram_mb=$(awk '/^MemTotal:/ { print int($2 / 1024) }' /proc/meminfo 2>/dev/null || echo 2048)
+  shared_mb=${PGC_SHARED_BUFFERS_MB:-$(( ram_mb / 8 ))}
+  [ "$shared_mb" -ge 128 ] || shared_mb=128
+  [ "$shared_mb" -le 1024 ] || shared_mb=1024
+  conns=${PGC_MAX_CONNECTIONS:-$(( (ram_mb / 2 - shared_mb) / 16 ))}
+  [ "$conns" -ge 100 ] || conns=100
+  [ "$conns" -le 1000 ] || conns=1000
+  cat > "$dir/data/bayi_bellek.conf" <<EOC
+# written by pgcluster.sh from this machine's memory (${ram_mb} MB); do not edit, see memory_settings
+max_connections = $conns
+shared_buffers = ${shared_mb}MB
+effective_cache_size = $(( ram_mb / 2 ))MB
+work_mem = 8MB
+maintenance_work_mem = 128MB
+EOC
+  if [ "$(id -u)" = 0 ]; then chown postgres:postgres "$dir/data/bayi_bellek.conf"; fi
 }
 
 start_cluster() {
   if running; then return 0; fi
+  memory_settings
   rm -f "$dir/sock/.s.PGSQL.$PGC_PORT" "$dir/sock/.s.PGSQL.$PGC_PORT.lock" 2>/dev/null || true
   as_owner "$PGBIN/pg_ctl" -D "$dir/data" -l "$dir/server.log" -w -t 60 start >/dev/null \
     || die "the database server did not start; see $dir/server.log"

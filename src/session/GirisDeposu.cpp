@@ -15,16 +15,22 @@ QSqlDatabase serbest(const QSqlDatabase &db)
 
 } // namespace
 
-db::ParametreliSorgu GirisDeposu::girisYap(const QSqlDatabase &db, const GirisIstegi &i)
+QString GirisDeposu::girisSql()
 {
     // ap_LoginKontrolNew :GIRISKODU,:PASS,:TERMINALNO,:ISPLASIYER,:ISKONTROL,:HDDID,:CPUID,
     // :PRODUCTID,:WANIP,:LANIP
-    return db::ParametreliSorgu::calistir(
-        serbest(db),
-        QStringLiteral("select * from ap_loginkontrolnew($1::text, $2::text, $3::integer, $4::boolean, "
-                       "$5::boolean, $6::text, $7::text, $8::text, $9::text, $10::text)"),
-        {i.kod, i.sifreOzeti, i.terminalNo, i.plasiyer, i.kontrol, i.hddId, i.cpuId, i.productId, i.wanIp,
-         i.lanIp});
+    return QStringLiteral("select * from ap_loginkontrolnew($1::text, $2::text, $3::integer, $4::boolean, "
+                          "$5::boolean, $6::text, $7::text, $8::text, $9::text, $10::text)");
+}
+
+QList<QVariant> GirisDeposu::girisDegerleri(const GirisIstegi &i)
+{
+    return {i.kod, i.sifreOzeti, i.terminalNo, i.plasiyer, i.kontrol, i.hddId, i.cpuId, i.productId, i.wanIp, i.lanIp};
+}
+
+db::ParametreliSorgu GirisDeposu::girisYap(const QSqlDatabase &db, const GirisIstegi &i)
+{
+    return db::ParametreliSorgu::calistir(serbest(db), girisSql(), girisDegerleri(i));
 }
 
 QString GirisDeposu::oturumKodu(const QSqlDatabase &db)

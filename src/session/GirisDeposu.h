@@ -23,6 +23,9 @@ class GirisDeposu {
 public:
     // Runs the login call and answers its opened result (one row, or none when refused).
     static db::ParametreliSorgu girisYap(const QSqlDatabase &db, const GirisIstegi &istek);
+    // The login statement ($1…$10) and its values in order, as girisYap sends them.
+    static QString girisSql();
+    static QList<QVariant> girisDegerleri(const GirisIstegi &istek);
     // The user code of this session as the database spells it (empty when nobody is logged in).
     static QString oturumKodu(const QSqlDatabase &db);
     // The login id of this session, 0 when the connection acts for nobody.

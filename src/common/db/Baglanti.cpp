@@ -65,6 +65,12 @@ QSqlDatabase baglantiAc(const QString &connectionName, const BaglantiAyarlari &a
         throw DbError(err.databaseText().isEmpty() ? err.driverText() : err.databaseText().trimmed(),
                       err.nativeErrorCode(), true);
     }
+    oturumAyarla(db, a);
+    return db;
+}
+
+void oturumAyarla(const QSqlDatabase &db, const BaglantiAyarlari &a)
+{
     SqlSorgu ayar(db, QStringLiteral(
         "select set_config('application_name', :AD, false), set_config('search_path', :YOL, false), "
         "set_config('statement_timeout', :SURE, false)"));
@@ -72,7 +78,6 @@ QSqlDatabase baglantiAc(const QString &connectionName, const BaglantiAyarlari &a
     ayar.bagla(QStringLiteral("YOL"), a.searchPath);
     ayar.bagla(QStringLiteral("SURE"), QString::number(a.statementTimeoutMs));
     ayar.ac();
-    return db;
 }
 
 void baglantiKapat(const QString &connectionName)

@@ -25,6 +25,8 @@ struct BaglantiAyarlari {
 
 // Opens (or re-opens) the named connection of the calling thread. Throws DbError on failure.
 QSqlDatabase baglantiAc(const QString &connectionName, const BaglantiAyarlari &ayarlar);
+// The session settings every new connection gets (application name, search path, time-out).
+void oturumAyarla(const QSqlDatabase &db, const BaglantiAyarlari &ayarlar);
 
 // Closes and removes the named connection of the calling thread, if it exists.
 void baglantiKapat(const QString &connectionName);

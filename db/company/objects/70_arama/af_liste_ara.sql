@@ -66,8 +66,12 @@ returns table (
   oran4 numeric, oran5 numeric, oran6 numeric, oran7 numeric, netmaliyet numeric,
   kdvnetmaliyet numeric, sizin_fiat numeric, iskfiat numeric, raf_kodu text, renk1 integer,
   muadil_bulgu text)
--- No JIT: compiling costs far more than these short queries run.
+-- No JIT: compiling costs far more than these short queries run. Generic plans: the statements
+-- are planned once per connection, not again for every call with its list of found codes as
+-- constants (estimating a 500-code list against every table cost more than running the query).
+-- The selection itself is an EXECUTE and is planned with its values each time.
 language plpgsql stable security definer set search_path = sirket, public, pg_catalog, pg_temp set jit = off
+  set plan_cache_mode = force_generic_plan
 as $$
 declare
   v_oturum record;
@@ -435,7 +439,7 @@ begin
     where r.stok_kodu = any(v_kodlar)
     order by r.stok_kodu, r.sira),
   tamamlayan as (
-    select distinct t.stok_kodu from sirket.tb_tamamlayici_urundetay t where t.stok_kodu = any(v_kodlar))
+    select distinct t.stok_kodu from kod k join sirket.tb_tamamlayici_urundetay t on t.stok_kodu = k.stok_kodu)
   select
     (rs.stok_kodu is not null)::integer, rs.bilgi,
     s.stok_kodu, s.stok_adi, (s.stok_not <> '')::integer, s.uretici_kodu, s.marka,
