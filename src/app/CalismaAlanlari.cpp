@@ -106,8 +106,10 @@ void aramayiBagla(TfrmListeMain &pencere, const Alanlar &a)
     pencere.eylemBagla(QStringLiteral("actTemizle"), [arama] { arama->temizle(); });
     pencere.eylemBagla(QStringLiteral("ackHizliArama"), [arama] { arama->hizliAramayaOdaklan(); });
     // Enter or a double click on a result: the one add operation.
-    QObject::connect(arama, &AramaAlani::urunEkleIstendi, &pencere, [&pencere](const QString &stokKodu) {
-        SiparisEkle(pencere.alanBaglami(), stokKodu, skListe, &pencere);
+    // What went in is said above the results, and the row's basket mark follows.
+    QObject::connect(arama, &AramaAlani::urunEkleIstendi, &pencere, [&pencere, arama, sepet = a.sepet](const QString &stokKodu) {
+        if (SiparisEkle(pencere.alanBaglami(), stokKodu, skListe, &pencere))
+            arama->urunEklendi(stokKodu, sepet->eklemeMesaji(stokKodu));
     });
     QObject::connect(arama, &AramaAlani::aramaSayfasiIstendi, &pencere,
                      [&pencere] { pencere.calismaAlaniAc(QStringLiteral("tabArama")); });

@@ -9,6 +9,8 @@
 #include "catalog/UrunKurallari.h"
 #include "catalog/UrunPencereleri.h"
 #include "common/db/DbError.h"
+#include "common/grid/GridAltBilgi.h"
+#include "common/grid/KolonGenisligi.h"
 #include "config/MesajKapisi.h"
 #include "config/TProperties.h"
 #include "config/TfrmPreloader.h"
@@ -23,10 +25,15 @@
 #include "shell/TfrmKolonAyar.h"
 
 #include <QAction>
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QLabel>
+#include <QTimer>
 #include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStackedWidget>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -105,6 +112,59 @@ AramaAlani::AramaAlani(QWidget *parent)
     });
     m_menu = AramaSonucGridi::menuOlustur(this);
     menuyuBagla();
+
+    // Widths the user drags are stored shortly after the last change.
+    m_genislikZamani = new QTimer(this);
+    m_genislikZamani->setSingleShot(true);
+    m_genislikZamani->setInterval(400);
+    connect(m_genislikZamani, &QTimer::timeout, this, &AramaAlani::kolonGenislikleriniKaydet);
+    connect(m_grid->gorunum()->horizontalHeader(), &QHeaderView::sectionResized, this, [this] {
+        if (QGuiApplication::mouseButtons() & Qt::LeftButton)
+            m_genislikZamani->start();
+    });
+}
+
+void AramaAlani::kolonGenislikleriniYukle()
+{
+    if (m_baglam.ayarlar && m_baglam.kullanici)
+        m_grid->genislikleriYukle(m_baglam.ayarlar->FCompanyBr, m_baglam.kullanici->KullaniciKodu);
+}
+
+void AramaAlani::kolonGenislikleriniKaydet() const
+{
+    if (m_baglam.ayarlar && m_baglam.kullanici)
+        m_grid->genislikleriKaydet(m_baglam.ayarlar->FCompanyBr, m_baglam.kullanici->KullaniciKodu);
+}
+
+void AramaAlani::urunEklendi(const QString &stokKodu, const QString &mesaj)
+{
+    m_durum->setText(mesaj);
+    m_durum->setVisible(!mesaj.isEmpty());
+    // The same search read again, its position kept: the row's basket mark follows.
+    if (m_sonSql.isEmpty() || m_aramada || m_grid->satirlar()->satirSayisi() == 0)
+        return;
+    if (m_grid->satirlar()->yukleniyor())
+        m_grid->satirlar()->tamaminiYukle();
+    QTableView *t = m_grid->gorunum();
+    const int kolon = t->currentIndex().isValid() ? t->currentIndex().column() : 0;
+    const int kaydirma = t->verticalScrollBar() ? t->verticalScrollBar()->value() : 0;
+    const QString not_ = m_grid->altBilgi()->notMetni();
+    try {
+        m_grid->satirlar()->ac(baglanti(), m_sonSql, m_sonBaglamalar);
+        m_grid->satirlar()->tamaminiYukle();
+    } catch (const db::DbError &e) {
+        MesajGoster(QStringLiteral("Arama sonuçları yenilenemedi: ") + e.mesaj(), mtUyari);
+        return;
+    }
+    m_grid->altBilgi()->notAyarla(not_);
+    for (int gorunen = 0; gorunen < m_grid->model()->rowCount(); ++gorunen) {
+        if (m_grid->stokKodu(m_grid->model()->kaynakSatir(gorunen)) == stokKodu) {
+            t->setCurrentIndex(m_grid->model()->index(gorunen, kolon));
+            break;
+        }
+    }
+    if (t->verticalScrollBar())
+        t->verticalScrollBar()->setValue(kaydirma);
 }
 
 AramaAlani::~AramaAlani() = default;
@@ -117,6 +177,13 @@ QWidget *AramaAlani::sonucSayfasiKur()
     l->setSpacing(0);
     m_lejant = new AramaLejanti(m_grid->model()->renkler().kampanya, sayfa);
     l->addWidget(m_lejant);
+    // What the last add put into the basket.
+    m_durum = new QLabel(sayfa);
+    m_durum->setObjectName(QStringLiteral("lblSepetDurumu"));
+    m_durum->setStyleSheet(QStringLiteral("QLabel { background: #e4f6e4; color: #145214; padding: 3px 6px; "
+                                          "font-weight: bold; }"));
+    m_durum->hide();
+    l->addWidget(m_durum);
     l->addWidget(m_grid, 1);
     m_bilgi = new UrunBilgiPaneli(sayfa);
     m_bilgi->hide();
@@ -281,6 +348,9 @@ void AramaAlani::hazirla(const AlanBaglami &baglam)
     } catch (const db::DbError &e) {
         MesajGoster(QStringLiteral("Arama listeleri yüklenemedi: ") + e.mesaj(), mtUyari);
     }
+    // Captions and amounts readable from the start; the user's own widths over them.
+    grid::baslangicGenislikleri(*m_grid);
+    kolonGenislikleriniYukle();
 }
 
 void AramaAlani::musteriDegisti()
@@ -389,9 +459,13 @@ bool AramaAlani::bul()
     log.aktifSure = m_baglam.aktifSure ? TimeToMinute(m_baglam.aktifSure()) : 0;
     log.loginId = m_baglam.baglantiId;
     m_bekleyenLog = log;
+    m_grid->altBilgi()->notAyarla(QString());
+    m_durum->hide();
+    m_sonSql = AramaDeposu::listeSql(m_gorunum->ListeProsedurAdi());
+    m_sonBaglamalar = p.baglamalar();
     try {
         MesgulGostergesi mesgul;
-        m_grid->satirlar()->ac(baglanti(), AramaDeposu::listeSql(m_gorunum->ListeProsedurAdi()), p.baglamalar());
+        m_grid->satirlar()->ac(baglanti(), m_sonSql, m_sonBaglamalar);
     } catch (const db::DbError &e) {
         m_bekleyenLog.reset();
         MesajGoster(QStringLiteral("Arama yapılamadı: ") + e.mesaj(), mtUyari);
@@ -425,7 +499,15 @@ void AramaAlani::logYazilacak()
         return;
     AramaLogKaydi log = *m_bekleyenLog;
     m_bekleyenLog.reset();
-    log.sonuc = m_grid->satirlar()->satirSayisi();
+    // A result cut at the database's row limit carries the number of products found.
+    const grid::SatirModeli *s = m_grid->satirlar();
+    const int satirlar = s->satirSayisi();
+    const int toplamAlani = s->alanIndeksi(QStringLiteral("toplam_sayi"));
+    const int toplam = satirlar > 0 && toplamAlani >= 0 && !s->bos(0, toplamAlani)
+                           ? qMax(satirlar, static_cast<int>(s->sayi(0, toplamAlani)))
+                           : satirlar;
+    m_grid->altBilgi()->notAyarla(AramaIslemi::sinirMesaji(satirlar, toplam));
+    log.sonuc = toplam;
     try {
         AramaDeposu::logYaz(m_baglam.db, log);
     } catch (const db::DbError &e) {
@@ -444,6 +526,9 @@ void AramaAlani::sonuclariTemizle()
     if (m_bekleyenLog && m_grid->satirlar()->yukleniyor())
         m_grid->satirlar()->tamaminiYukle();
     m_grid->satirlar()->temizle();
+    m_grid->altBilgi()->notAyarla(QString());
+    m_sonSql.clear();
+    m_durum->hide();
 }
 
 void AramaAlani::temizle()
@@ -509,5 +594,8 @@ void AramaAlani::alanAyarlari()
 void AramaAlani::showEvent(QShowEvent *event)
 {
     CalismaAlani::showEvent(event);
+    // The company may close the program for sessions already running.
+    if (m_baglam.programAcik && !m_baglam.programAcik())
+        return;
     m_panel->hizliArama()->setFocus();
 }

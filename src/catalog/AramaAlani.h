@@ -15,7 +15,9 @@ class OemNumaralariSayfasi;
 class UrunBilgiPaneli;
 class UrunPencereleri;
 class QAction;
+class QLabel;
 class QMenu;
+class QTimer;
 namespace grid { class VeriGrid; }
 
 // Work area tabArama: the filter panel pnlSearchNew above the inner pages "Stok Listesi" (the
@@ -58,6 +60,15 @@ public:
     void hizliAramayaOdaklan();
     // A search started by another feature with the fields it fills.
     bool ara(const Doldurma &d);
+    // A product went into the basket from the results: the status line says what, and the
+    // results are read again (without a log row) so that "Alım / Sepet" shows it.
+    void urunEklendi(const QString &stokKodu, const QString &mesaj);
+    QLabel *durumEtiketi() const { return m_durum; }
+
+    // The user's column widths of the results grid, kept per company key and login code;
+    // stored whenever the user resizes a column.
+    void kolonGenislikleriniYukle();
+    void kolonGenislikleriniKaydet() const;
 
     // ackResim (Ctrl+R): the picture window of the current row, when the results have rows,
     // the search page is in front and the row has pictures. True when it opened.
@@ -121,6 +132,11 @@ private:
     UrunPencereleri *m_urun = nullptr;
     UrunBilgiPaneli *m_bilgi = nullptr;
     OemNumaralariSayfasi *m_oem = nullptr;
+
+    QLabel *m_durum = nullptr;
+    QTimer *m_genislikZamani = nullptr;
+    QString m_sonSql;
+    QList<grid::SatirModeli::Baglama> m_sonBaglamalar;
 
     AramaGecmisi m_gecmis;
     std::optional<AramaLogKaydi> m_bekleyenLog;

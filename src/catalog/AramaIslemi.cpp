@@ -1,5 +1,7 @@
 #include "catalog/AramaIslemi.h"
 
+#include <QLocale>
+
 
 AramaVaryanti aramaVaryantiCoz(const QString &deger)
 {
@@ -135,4 +137,14 @@ const AramaGecmisKaydi &AramaGecmisi::onceki()
 {
     m_indeks = m_indeks == 0 ? slotSayisi - 1 : m_indeks - 1;
     return m_slotlar[static_cast<std::size_t>(m_indeks)];
+}
+
+QString AramaIslemi::sinirMesaji(int gosterilen, int toplam)
+{
+    if (gosterilen <= 0 || toplam <= gosterilen)
+        return QString();
+    const QLocale tr(QLocale::Turkish, QLocale::Turkey);
+    const QString kac = toplam > 2 * gosterilen ? QStringLiteral("En az ") + tr.toString(toplam) : tr.toString(toplam);
+    return kac + QStringLiteral(" ürünün ilk ") + tr.toString(gosterilen)
+           + QStringLiteral(" tanesi gösteriliyor, aramayı daraltın");
 }

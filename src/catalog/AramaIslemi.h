@@ -77,6 +77,12 @@ public:
     static QString aramaAciklamasi(const AramaKriterleri &k);
     // KULLID: the representative's code for representatives and staff, else the customer's.
     static QString kullId(const QString &plasiyermi, const QString &plasiyerKodu, const QString &cariKodu);
+
+    // The note beside the row count when the row limit cut the result ("850 ürünün ilk 500
+    // tanesi gösteriliyor, aramayı daraltın"); empty when every product found is shown. The
+    // database counts a cut result up to twice the rows it returns: a count above that reads
+    // "En az …".
+    static QString sinirMesaji(int gosterilen, int toplam);
 };
 
 // One remembered search.

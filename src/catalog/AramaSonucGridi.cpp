@@ -3,6 +3,7 @@
 #include "catalog/AramaIkonlari.h"
 #include "catalog/AramaIpuclari.h"
 #include "common/db/DbError.h"
+#include "common/grid/KolonGenisligi.h"
 #include "common/grid/StokGostergeleri.h"
 #include "config/TProperties.h"
 #include "session/TProgramUser.h"
@@ -217,6 +218,7 @@ AramaSonucGridi::AramaSonucGridi(QWidget *parent) : VeriGrid(gorunumAdi, parent)
         return bakiye(satir, k, arka, yazi);
     });
     baslikYuksekligi(35);
+    baslangicGenislikleri(*this);
     gorunum()->viewport()->setCursor(Qt::PointingHandCursor);
     connect(this, &VeriGrid::ciftTiklandi, this, &AramaSonucGridi::ciftTikla);
 }
@@ -404,7 +406,9 @@ QString AramaSonucGridi::sorgula(const std::function<QString(const QSqlDatabase 
     try {
         SatirModeli::baglantiyiSerbestBirak(m_baglam.db);
         return is(m_baglam.db);
-    } catch (const db::DbError &) {
+    } catch (const db::DbError &e) {
+        // A hint never interrupts the grid; the failure goes to the log.
+        qWarning("İpucu okunamadı: %s", qPrintable(e.mesaj()));
         return QString();
     }
 }

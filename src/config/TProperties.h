@@ -117,6 +117,8 @@ public:
     bool DovizVisible = false;
     bool MuadilGelsin = false;
     bool MinSiparisGelsin = false;
+    // SIPARIS_MIKTAR_SINIRI: above this quantity the add dialog asks first (0: its default).
+    int SiparisMiktarSiniri = 0;
     bool IsPlasiyerChange = false;
     bool SiparisLimitAktif = false;
     double SiparisLimitTutar = 0;

@@ -89,9 +89,32 @@ TfrmUyari::TfrmUyari(QWidget *parent) : QDialog(parent)
     btnTamam->setFocus();
 }
 
+namespace {
+// A zero-width space after every 20 characters of a longer unbroken run (a path, an address,
+// a code), so that the line breaks inside the box instead of running past its edge.
+constexpr QChar kKirilma(0x200B);
+
+QString kirilabilir(const QString &text)
+{
+    QString out;
+    out.reserve(text.size() + text.size() / 20);
+    int run = 0;
+    for (const QChar c : text) {
+        if (c.isSpace()) {
+            run = 0;
+        } else if (++run > 20) {
+            out += kKirilma;
+            run = 1;
+        }
+        out += c;
+    }
+    return out;
+}
+} // namespace
+
 void TfrmUyari::setMesaj(const QString &text, int kind)
 {
-    lblMesaj->setText(text);
+    lblMesaj->setText(kirilabilir(text));
     imgOlumlu->setVisible(kind == 0);
     imgDikkat->setVisible(kind == 1);
     imgUyari->setVisible(kind == 2);
@@ -100,5 +123,5 @@ void TfrmUyari::setMesaj(const QString &text, int kind)
 void TfrmUyari::kopyala()
 {
     if (QClipboard *clipboard = QGuiApplication::clipboard())
-        clipboard->setText(lblMesaj->text());
+        clipboard->setText(lblMesaj->text().remove(kKirilma));
 }

@@ -1,9 +1,12 @@
 #include "orders/SepetAlani.h"
 
 #include "common/db/DbError.h"
+#include "common/grid/KolonGenisligi.h"
+#include "common/grid/SayiBicimi.h"
 #include "config/MesajKapisi.h"
 #include "config/TProperties.h"
 #include "orders/CariKartPaneli.h"
+#include "orders/MiktarKurallari.h"
 #include "orders/SepetGridi.h"
 #include "orders/SepetToplamPaneli.h"
 #include "orders/SevkiyatYeriSecici.h"
@@ -21,9 +24,16 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QSettings>
+#include <QTimer>
 #include <QHBoxLayout>
 #include <QMenu>
 #include <QPushButton>
+#include <QScopeGuard>
+#include <QToolButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QTableView>
@@ -47,10 +57,69 @@ SepetAlani::SepetAlani(QWidget *parent)
     : CalismaAlani(QStringLiteral("tabSepet"), QStringLiteral("Sepet"), {}, parent)
 {
     icerikKur(QString(), icerikOlustur());
+    // Also while another page is shown: the tool button tells the basket's lines and total.
     connect(SepetBildirimi::instance(), &SepetBildirimi::sepetDegisti, this, [this](const QString &cari) {
-        if (!m_kendiEklemesi && isVisible() && hazir() && cari == m_baglam.kullanici->CariKodu)
+        if (!m_kendiEklemesi && hazir() && cari == m_baglam.kullanici->CariKodu)
             sepetiYenile();
     });
+    // Widths the user drags are stored shortly after the last change.
+    m_genislikZamani = new QTimer(this);
+    m_genislikZamani->setSingleShot(true);
+    m_genislikZamani->setInterval(400);
+    connect(m_genislikZamani, &QTimer::timeout, this, &SepetAlani::kolonGenislikleriniKaydet);
+    // The discount boxes follow the focused line.
+    connect(m_grid->gorunum()->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            &SepetAlani::iskontolariGoster);
+    connect(m_grid->gorunum()->horizontalHeader(), &QHeaderView::sectionResized, this, [this] {
+        if (QGuiApplication::mouseButtons() & Qt::LeftButton)
+            m_genislikZamani->start();
+    });
+}
+
+void SepetAlani::kolonGenislikleriniYukle()
+{
+    if (m_baglam.ayarlar && m_baglam.kullanici)
+        m_grid->genislikleriYukle(m_baglam.ayarlar->FCompanyBr, m_baglam.kullanici->KullaniciKodu);
+}
+
+void SepetAlani::kolonGenislikleriniKaydet() const
+{
+    if (m_baglam.ayarlar && m_baglam.kullanici)
+        m_grid->genislikleriKaydet(m_baglam.ayarlar->FCompanyBr, m_baglam.kullanici->KullaniciKodu);
+}
+
+std::optional<SepetAlani::SatirOzeti> SepetAlani::satirOzeti(const QString &stokKodu) const
+{
+    const grid::SatirModeli *s = m_grid->satirlar();
+    for (int i = 0; i < s->satirSayisi(); ++i) {
+        if (hucre(i, QStringLiteral("stok_kodu")) == stokKodu)
+            return SatirOzeti{s->sayi(i, s->alanIndeksi(QStringLiteral("miktar"))), hucre(i, QStringLiteral("olcu_br1"))};
+    }
+    return std::nullopt;
+}
+
+QString SepetAlani::eklemeMesaji(const QString &stokKodu) const
+{
+    const std::optional<SatirOzeti> satir = satirOzeti(stokKodu);
+    if (!satir)
+        return QString();
+    return stokKodu + QStringLiteral(" sepette: ") + MiktarKurallari::metin(satir->miktar) + QLatin1Char(' ') + satir->birim
+           + QStringLiteral(". ") + butonIpucu(satirSayisi(), m_toplamlar.genelToplam()) + QLatin1Char('.');
+}
+
+QString SepetAlani::butonBasligi(int satirSayisi)
+{
+    return satirSayisi > 0 ? QStringLiteral("Sepet (%1)").arg(satirSayisi) : QStringLiteral("Sepet");
+}
+
+QString SepetAlani::butonIpucu(int satirSayisi, qint64 genelToplamKurus)
+{
+    if (satirSayisi <= 0)
+        return QStringLiteral("Sepetiniz boş");
+    static const grid::SayiBicimi para(QStringLiteral(",0.00;-,0.00"));
+    return QStringLiteral("Sepette %1 kalem, Genel Toplam %2 TL")
+        .arg(satirSayisi)
+        .arg(para.bicimle(static_cast<double>(genelToplamKurus) / 100.0));
 }
 
 QWidget *SepetAlani::icerikOlustur()
@@ -201,6 +270,9 @@ void SepetAlani::hazirla(const AlanBaglami &baglam)
     } catch (const db::DbError &e) {
         hataGoster(e);
     }
+    // Captions and amounts readable from the start; the user's own widths over them.
+    grid::baslangicGenislikleri(*m_grid);
+    kolonGenislikleriniYukle();
 }
 
 void SepetAlani::sevkiyatYerleriniYukle()
@@ -259,8 +331,11 @@ void SepetAlani::kolonDuzeniniUygula()
         return;
     const TProgramUser &u = *m_baglam.kullanici;
     const TProperties *p = m_baglam.ayarlar;
-    if (p)
+    if (p) {
         m_grid->ayarBasliklari(*p);
+        m_toplamPaneli->iskontoBasliklari(
+            {p->IskKolon1, p->IskKolon2, p->IskKolon3, p->IskKolon4, p->IskKolon5, p->IskKolon6, p->IskKolon7});
+    }
 
     PencereHedefi hedef({m_grid}, this);
     GetGridValues(m_baglam.db, kolonAyarSahibi(u), kolonDuzeniAyarlari(p), hedef);
@@ -367,10 +442,29 @@ void SepetAlani::yukle()
     }
     m_toplamlar = SepetDeposu::toplamlar(*s);
     m_toplamPaneli->goster(m_toplamlar, m_karsilanabilir);
+    iskontolariGoster();
+}
+
+void SepetAlani::iskontolariGoster()
+{
+    const grid::SatirModeli *s = m_grid->satirlar();
+    const int satir = s->satirSayisi() > 0 ? m_grid->gecerliSatir() : -1;
+    QList<std::optional<double>> oranlar;
+    for (int i = 1; i <= 7; ++i) {
+        const int alan = s->alanIndeksi(QStringLiteral("ORAN%1").arg(i));
+        oranlar << (satir >= 0 && alan >= 0 && !s->bos(satir, alan) ? std::optional<double>(s->sayi(satir, alan))
+                                                                   : std::nullopt);
+    }
+    m_toplamPaneli->iskontolariGoster(oranlar);
 }
 
 void SepetAlani::sepetiYenile()
 {
+    const auto butonuYaz = qScopeGuard([this] {
+        butonBaslik(butonBasligi(satirSayisi()));
+        if (buton())
+            buton()->setToolTip(butonIpucu(satirSayisi(), m_toplamlar.genelToplam()));
+    });
     if (!hazir()) {
         m_grid->satirlar()->temizle();
         m_toplamlar = {};
@@ -547,6 +641,9 @@ void SepetAlani::siparisBakiyesiniSepeteEkle(const QString &stokKodu, const QStr
 void SepetAlani::showEvent(QShowEvent *olay)
 {
     CalismaAlani::showEvent(olay);
+    // The company may close the program for sessions already running.
+    if (hazir() && m_baglam.programAcik && !m_baglam.programAcik())
+        return;
     if (hazir())
         sepetiYenile();
     // The customer panel's list follows the basket page each time it is shown.

@@ -19,6 +19,7 @@ class QMenu;
 class QPushButton;
 class QRadioButton;
 class QTextEdit;
+class QTimer;
 
 // Work area tabSepet: the current customer's basket. The scope ("Kullanıcı Sepeti": the lines
 // this user wrote on this terminal, "Tüm Sepet": every line), the lines with the prices the
@@ -71,6 +72,23 @@ public:
 
     // The user's column switches, the rights and the captions of the company settings.
     void kolonDuzeniniUygula();
+    // The user's column widths of the basket grid, kept per company key and login code;
+    // stored whenever the user resizes a column.
+    void kolonGenislikleriniYukle();
+    void kolonGenislikleriniKaydet() const;
+
+    // A product's line in the loaded basket: its quantity and unit (none when it has none).
+    struct SatirOzeti {
+        double miktar = 0;
+        QString birim;
+    };
+    std::optional<SatirOzeti> satirOzeti(const QString &stokKodu) const;
+    // The tool button's caption and hint: the number of lines and the general total.
+    static QString butonBasligi(int satirSayisi);
+    static QString butonIpucu(int satirSayisi, qint64 genelToplamKurus);
+    // The status line after an add, from the loaded basket: what the product's line holds
+    // and the basket's lines and total.
+    QString eklemeMesaji(const QString &stokKodu) const;
 
     // The operations of the buttons and the pop-up menu; each does nothing on an empty basket.
     void tumSepetiSil();
@@ -128,6 +146,9 @@ private:
     SepetToplamlari m_toplamlar;
     KarsilanabilirToplam m_karsilanabilir;
     bool m_kendiEklemesi = false;
+    QTimer *m_genislikZamani = nullptr;
+    // The focused line's discount rates into the totals' discount boxes.
+    void iskontolariGoster();
     bool m_cokluSube = false;
     bool m_hizliCari = false;
 };

@@ -1,5 +1,6 @@
 #include "orders/SepetGridi.h"
 
+#include "common/grid/KolonGenisligi.h"
 #include "common/grid/StokGostergeleri.h"
 #include "config/TProperties.h"
 
@@ -102,6 +103,9 @@ SepetGridi::SepetGridi(QWidget *parent) : grid::VeriGrid(QStringLiteral("Grdv_Sp
         onay,
         stokKodu,
         kolon(QStringLiteral("StokAdi"), QStringLiteral("Ürün Adı"), QStringLiteral("STOK_ADI"), 220),
+        // The quantity beside the name: with the representative's customer panel on the left
+        // it would otherwise start beyond the screen's right edge.
+        miktar,
         resim,
         kolon(QStringLiteral("Not"), QStringLiteral("Not"), QStringLiteral("sp_not"), 120),
         kolon(QStringLiteral("SepetKayit"), QStringLiteral("Sepete atan"), QStringLiteral("sepet_kayit"), 150),
@@ -110,7 +114,6 @@ SepetGridi::SepetGridi(QWidget *parent) : grid::VeriGrid(QStringLiteral("Grdv_Sp
         kolon(QStringLiteral("Marka"), QStringLiteral("Tedarikçi"), QStringLiteral("marka"), 100),
         muadil,
         gizli(kolon(QStringLiteral("MuadilKod"), QString(), QStringLiteral("muadil_kod"), 40)),
-        miktar,
     };
     const QStringList durumBasliklari = {QStringLiteral("Stok Durumu"), QStringLiteral("2"), QStringLiteral("3"),
                                          QStringLiteral("4")};
@@ -150,6 +153,7 @@ SepetGridi::SepetGridi(QWidget *parent) : grid::VeriGrid(QStringLiteral("Grdv_Sp
              << gizli(kolon(QStringLiteral("Kampanya"), QString(), QStringLiteral("KAMPANYA"), 40))
              << gizli(kolon(QStringLiteral("Renk1"), QString(), QStringLiteral("RENK1"), 40));
     kolonlarEkle(kolonlar);
+    grid::baslangicGenislikleri(*this);
     siralamaAcik(false);
 
     grid::GridModeli *model = this->model();

@@ -5,6 +5,8 @@
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
 #include <QLineEdit>
 
 namespace {
@@ -63,7 +65,62 @@ SepetToplamPaneli::SepetToplamPaneli(QWidget *parent) : QWidget(parent)
     m_karsilanabilirGrup->hide();
     l->addWidget(m_karsilanabilirGrup);
 
+    // Discount rates of the focused line: captions above, values below, in one column each.
+    auto *isk = new QGroupBox(QStringLiteral("İskontolar"), alan);
+    isk->setObjectName(QStringLiteral("grpIskontolar"));
+    auto *il = new QVBoxLayout(isk);
+    const QStringList varsayilan = {QStringLiteral("İsk1 %"), QStringLiteral("İsk2 %"), QStringLiteral("İsk3 %"),
+                                    QStringLiteral("İsk1 %"), QStringLiteral("Kmp %"),  QStringLiteral("KMP %"),
+                                    QStringLiteral("İsk7 %")};
+    for (const bool genel : {true, false}) {
+        const QString tur = genel ? QStringLiteral("Genel") : QStringLiteral("Satir");
+        auto *basliklar = new QWidget(isk);
+        basliklar->setObjectName(QStringLiteral("pnl%1Iskonto1").arg(tur));
+        auto *bl = new QHBoxLayout(basliklar);
+        bl->setContentsMargins(0, 0, 0, 0);
+        auto *alanlar = new QWidget(isk);
+        alanlar->setObjectName(QStringLiteral("pnl%1Iskonto2").arg(tur));
+        auto *al = new QHBoxLayout(alanlar);
+        al->setContentsMargins(0, 0, 0, 0);
+        const int adet = genel ? 3 : 4;
+        for (int i = 1; i <= adet; ++i) {
+            const int oran = genel ? i : i + 3;
+            auto *etiket = new QLabel(varsayilan.at(oran - 1), basliklar);
+            etiket->setObjectName(QStringLiteral("lbl%1Isk%2").arg(tur).arg(i));
+            etiket->setFixedWidth(64);
+            etiket->setAlignment(Qt::AlignCenter);
+            bl->addWidget(etiket);
+            QLineEdit *e = tutarKutusu(QStringLiteral("edt%1Isk%2").arg(tur).arg(i), alanlar);
+            e->setFixedWidth(64);
+            al->addWidget(e);
+            m_oranBasliklari << etiket;
+            m_oranlar << e;
+        }
+        bl->addStretch();
+        al->addStretch();
+        il->addWidget(basliklar);
+        il->addWidget(alanlar);
+    }
+    il->addStretch();
+    l->addWidget(isk);
+
     goster({}, {});
+}
+
+void SepetToplamPaneli::iskontoBasliklari(const QStringList &basliklar)
+{
+    for (int i = 0; i < m_oranBasliklari.size() && i < basliklar.size(); ++i)
+        if (!basliklar.at(i).isEmpty())
+            m_oranBasliklari.at(i)->setText(basliklar.at(i));
+}
+
+void SepetToplamPaneli::iskontolariGoster(const QList<std::optional<double>> &oranlar)
+{
+    static const grid::SayiBicimi bicim(QStringLiteral(",0.00;-,0.00"));
+    for (int i = 0; i < m_oranlar.size(); ++i) {
+        const std::optional<double> o = oranlar.value(i);
+        m_oranlar.at(i)->setText(o ? bicim.bicimle(*o) : QString());
+    }
 }
 
 void SepetToplamPaneli::goster(const SepetToplamlari &t, const KarsilanabilirToplam &k)

@@ -6,6 +6,7 @@
 #include "common/grid/StokGostergeleri.h"
 #include "config/MesajKapisi.h"
 #include "config/TProperties.h"
+#include "orders/MiktarKurallari.h"
 #include "session/TProgramUser.h"
 
 #include <QDoubleSpinBox>
@@ -81,7 +82,7 @@ TfrmSiparisEkle::TfrmSiparisEkle(const AlanBaglami &baglam, const TStokBilgi &bi
     setLocale(grid::SayiBicimi::turkce());
     kur(kolonlar);
     if (miktar && *miktar > 0)
-        m_miktar->setValue(static_cast<int>(std::ceil(*miktar)));
+        m_miktar->setText(MiktarKurallari::metin(*miktar));
 }
 
 void TfrmSiparisEkle::kur(const AramaKolonGorunumu &kolonlar)
@@ -216,11 +217,20 @@ QWidget *TfrmSiparisEkle::girisAlani()
     auto *l = new QVBoxLayout(alan);
     l->setContentsMargins(0, 0, 0, 0);
 
-    m_miktar = new QSpinBox;
+    // The quantity is checked as typed when the line is written; the unit stands beside it.
+    auto *miktarKutusu = new QWidget;
+    auto *mk = new QHBoxLayout(miktarKutusu);
+    mk->setContentsMargins(0, 0, 0, 0);
+    m_miktar = new QLineEdit(miktarKutusu);
     m_miktar->setObjectName(QStringLiteral("edtMiktar"));
-    m_miktar->setRange(0, 9999999);
-    m_miktar->setValue(qRound(SiparisEkleKurallari::baslangicMiktari(m_bilgi, p && p->MinSiparisGelsin)));
-    satir(l, QStringLiteral("pnlMiktar"), QStringLiteral("Miktar"), m_miktar);
+    m_miktar->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    m_miktar->setText(MiktarKurallari::metin(SiparisEkleKurallari::baslangicMiktari(m_bilgi, p && p->MinSiparisGelsin)));
+    m_birim = new QLabel(m_bilgi.Birim.trimmed(), miktarKutusu);
+    m_birim->setObjectName(QStringLiteral("lblBirim"));
+    m_birim->setMinimumWidth(60);
+    mk->addWidget(m_miktar, 1);
+    mk->addWidget(m_birim);
+    satir(l, QStringLiteral("pnlMiktar"), QStringLiteral("Miktar"), miktarKutusu);
 
     m_cepIsk = new QDoubleSpinBox;
     m_cepIsk->setObjectName(QStringLiteral("edtCepIsk"));
@@ -271,7 +281,7 @@ void TfrmSiparisEkle::kipiUygula()
     const bool yeni = m_bilgi.Yeni;
     m_baslik->setText(yeni ? QStringLiteral("Sepete Ürün Ekleme") : QStringLiteral("Siparişi Güncelle"));
     m_ekle->setText(yeni ? QStringLiteral("Sepete Ekle") : QStringLiteral("Sepeti Güncelle"));
-    m_miktar->setStyleSheet(yeni ? QString() : QStringLiteral("QSpinBox, QSpinBox:focus { %1 }").arg(kKirmizi));
+    m_miktar->setStyleSheet(yeni ? QString() : QStringLiteral("QLineEdit, QLineEdit:focus { %1 }").arg(kKirmizi));
 }
 
 void TfrmSiparisEkle::fiyatiHesapla()
@@ -312,7 +322,18 @@ bool TfrmSiparisEkle::sepeteEkle()
     if (!m_baglam.kullanici)
         return false;
 
-    double miktar = m_miktar->value();
+    const auto miktaraDon = [this] {
+        m_miktar->setFocus();
+        m_miktar->selectAll();
+    };
+    const MiktarKurallari::Sonuc girilen = MiktarKurallari::denetle(
+        m_miktar->text(), m_bilgi.Birim, m_baglam.ayarlar ? m_baglam.ayarlar->SiparisMiktarSiniri : 0);
+    if (!girilen.kabul()) {
+        miktaraDon();
+        MesajGoster(girilen.mesaj, mtDikkat);
+        return false;
+    }
+    double miktar = girilen.miktar;
     const bool koliTamamla = SiparisEkleKurallari::koliSorulur(miktar, m_bilgi.KoliAdedi);
     const EklemeEngeli engel = SiparisEkleKurallari::denetle(m_bilgi, miktar, m_cepIsk->value(),
                                                              m_baglam.kullanici->CepIskKisit, m_iskontoGorunur);
@@ -323,6 +344,10 @@ bool TfrmSiparisEkle::sepeteEkle()
         }
         if (engel != EklemeEngeli::Miktar)
             MesajGoster(SiparisEkleKurallari::engelMesaji(engel, m_bilgi), mtDikkat);
+        return false;
+    }
+    if (girilen.durum == MiktarKurallari::Durum::SinirUstu && !OnayAl(girilen.mesaj)) {
+        miktaraDon();
         return false;
     }
     if (koliTamamla && OnayAl(SiparisEkleKurallari::koliSorusu(m_bilgi)))

@@ -37,7 +37,9 @@ public:
     bool sepeteEkle();
 
     QLabel *baslikEtiketi() const { return m_baslik; }
-    QSpinBox *miktarAlani() const { return m_miktar; }
+    // The quantity as typed (checked on "Sepete Ekle", never rewritten) and its unit beside it.
+    QLineEdit *miktarAlani() const { return m_miktar; }
+    QLabel *birimEtiketi() const { return m_birim; }
     QDoubleSpinBox *cepIskAlani() const { return m_cepIsk; }
     QDoubleSpinBox *fiyatAlani() const { return m_fiyat; }
     QDoubleSpinBox *ozelFiyatAlani() const { return m_ozelFiyat; }
@@ -70,7 +72,8 @@ private:
     QFrame *m_dis = nullptr;
     QLabel *m_baslik = nullptr;
     QLabel *m_stokKoduBaslik = nullptr;
-    QSpinBox *m_miktar = nullptr;
+    QLineEdit *m_miktar = nullptr;
+    QLabel *m_birim = nullptr;
     QDoubleSpinBox *m_cepIsk = nullptr;
     QDoubleSpinBox *m_fiyat = nullptr;
     QDoubleSpinBox *m_ozelFiyat = nullptr;

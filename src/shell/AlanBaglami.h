@@ -19,4 +19,8 @@ struct AlanBaglami {
     CariYetkileri yetkiler;
     qlonglong baglantiId = 0;                 // login id of the session (search log, logout)
     std::function<QTime()> aktifSure;         // active-time stopwatch tmrAktif; may be empty
+    // The program-open check (ProgramAktifMi) run when the search or basket page is shown:
+    // false when the company closed the program for this kind of user (the message was shown
+    // and the program ends). May be empty.
+    std::function<bool()> programAcik;
 };

@@ -70,6 +70,7 @@ const std::vector<Alan> &alanlar()
         METIN("TUM_MESAJ", TumMesaj),
         METIN("PRG_BASLIK", Company),
         BAYRAK("ISMINSIPARIS", MinSiparisGelsin),
+        TAMSAYI("SIPARIS_MIKTAR_SINIRI", SiparisMiktarSiniri),
         BAYRAK("ISPLSCHANGE", IsPlasiyerChange),
         BAYRAK("IS_SIPARISLIMIT", SiparisLimitAktif),
         BAYRAK("IS_KARGOLIMIT", KargoLimitAktif),

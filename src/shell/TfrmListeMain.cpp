@@ -368,6 +368,8 @@ AlanBaglami TfrmListeMain::alanBaglami() const
     b.yetkiler = m_yetkiler;
     b.baglantiId = m_baglantiID;
     b.aktifSure = [this] { return aktifSure(); };
+    // The check may end the program: it acts on the window, not only reads it.
+    b.programAcik = [w = const_cast<TfrmListeMain *>(this)] { return w->programAcikDenetle(); };
     return b;
 }
 

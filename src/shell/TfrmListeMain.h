@@ -57,6 +57,9 @@ public:
 
     // Ends the program: clears GirisOnay, closes the window and leaves the message loop.
     AdimSonucu programiBitir();
+    // ProgramAktifMi once the login was accepted: a closed program shows the company's message
+    // and ends. True while the program is open.
+    bool programAcikDenetle();
 
     // --- work areas -------------------------------------------------------------------------
     // Adds an area with its tool button (named `buttonName`), hidden until the settings, rights

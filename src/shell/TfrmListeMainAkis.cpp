@@ -270,6 +270,24 @@ void TfrmListeMain::ilkGosterimiCalistir()
     m_firstShow.calistir();
 }
 
+bool TfrmListeMain::programAcikDenetle()
+{
+    if (!GirisOnay)
+        return true;
+    ProgramAcikDurumu d;
+    try {
+        d = ProgramAktifMi(sirketBaglantisi(), m_user ? m_user->KullaniciTipi : 0);
+    } catch (const db::DbError &e) {
+        MesajGoster(QStringLiteral("Program durumu okunamadı: ") + e.mesaj(), mtUyari);
+        return true;
+    }
+    if (!d.kapali)
+        return true;
+    MesajGoster(d.mesaj, mtDikkat);
+    programiBitir();
+    return false;
+}
+
 AdimSonucu TfrmListeMain::programiBitir()
 {
     GirisOnay = false;
@@ -294,7 +312,10 @@ void TfrmListeMain::renkleriUygula(const TProperties &p)
                             .arg(gradyan(p.FP_TopBarColorStart, p.FP_TopBarColorStop), renk(p.FP_TopBarTextColor).name());
     const QString button = QStringLiteral(
         "QToolBar#tbrMain QToolButton { background: %1; border: 1px solid #a0a0a0; border-radius: 3px; padding: 4px 8px; margin: 2px; }"
-        "QToolBar#tbrMain QToolButton:checked { border: 2px solid %2; font-weight: bold; }")
+        "QToolBar#tbrMain QToolButton:checked { border: 2px solid %2; font-weight: bold; }"
+        // A disabled button must look disabled: the rule above would paint it like the others.
+        "QToolBar QToolButton:disabled { color: #8c8c8c; }"
+        "QToolBar#tbrMain QToolButton:disabled { background: #dcdcdc; border: 1px dashed #b4b4b4; }")
                                .arg(gradyan(p.FP_TopBarButtonColorStart, p.FP_TopBarButtonColorStop),
                                     renk(p.FP_GridActiveColor).name());
     const QString name = QStringLiteral("QLabel#pnlMusteriAdi { background: %1; color: %2; }")

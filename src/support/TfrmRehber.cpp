@@ -7,12 +7,14 @@
 #include "shell/ExcelAktarim.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QScreen>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -40,7 +42,15 @@ TfrmRehber::TfrmRehber(const QSqlDatabase &db, RehberTuru tur, const QList<Rehbe
     const RehberTanimi &t = rehberTanimi(tur);
     setObjectName(QStringLiteral("TfrmRehber"));
     setWindowTitle(t.baslik);
-    resize(t.genislik, 460);
+    // At least the kind's width, and wide enough for the search column and every grid column
+    // (within the screen).
+    int kolonlar = 0;
+    for (const RehberAlani &a : t.alanlar)
+        kolonlar += a.genislik;
+    const QScreen *ekran = QGuiApplication::primaryScreen();
+    const int enFazla = ekran ? ekran->availableGeometry().width() - 40 : 1200;
+    const int yukseklik = qMax(460, static_cast<int>(t.alanlar.size()) * kAlanAraligi + 100);
+    resize(qBound(t.genislik, kAramaGenisligi + kolonlar + 64, qMax(t.genislik, enFazla)), yukseklik);
 
     m_grid = new grid::VeriGrid(kGorunum, this);
     for (const RehberAlani &a : t.alanlar)

@@ -12,11 +12,14 @@
 #include "session/TProgramUser.h"
 
 #include <QCheckBox>
+#include <QHeaderView>
+#include <QLabel>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QStandardPaths>
 #include <QTableView>
 #include <QtTest>
 
@@ -83,6 +86,7 @@ class TstAramaAlani : public QObject {
 private slots:
     void initTestCase()
     {
+        QStandardPaths::setTestModeEnabled(true);
         m_tdb = new TestVeritabani(QStringLiteral("arama_alani"));
         m_tdb->fixtureYukle(QStringLiteral("katalog.sql"));
         m_db = m_tdb->istemci(QStringLiteral("musteri"));
@@ -212,6 +216,137 @@ private slots:
         QCOMPARE(sonLog().section(QLatin1Char('|'), 1, 2), QStringLiteral("[Hızlı Arama]->{DISK} |2"));
         QCOMPARE(gridKodlari(), (QStringList{"FD-200", "FD-201"}));
         s->setPaketBoyutu(200);
+    }
+
+    // A result cut at the row limit says so beside the row count, and the log holds the number
+    // of products found; the next search that is not cut clears the note.
+    void satirSiniri()
+    {
+        m_tdb->sqlCalistir(QStringLiteral("update sirket.tb_ayarlar set arama_satir_limiti = 500"));
+        ara(QStringLiteral("FREN"));
+        const int tumu = m_alan->sonucGridi()->satirlar()->satirSayisi();
+        QVERIFY(tumu > 2);
+        grid::GridAltBilgi *alt = m_alan->sonucGridi()->altBilgi();
+        QCOMPARE(alt->notMetni(), QString());
+
+        const int yarim = (tumu + 1) / 2;
+        m_tdb->sqlCalistir(QStringLiteral("update sirket.tb_ayarlar set arama_satir_limiti = %1").arg(yarim));
+        MesajKaydedici mesajlar;
+        ara(QStringLiteral("FREN"));
+        QTRY_VERIFY(!m_alan->sonucGridi()->satirlar()->yukleniyor());
+        m_tdb->sqlCalistir(QStringLiteral("update sirket.tb_ayarlar set arama_satir_limiti = 500"));
+        QCOMPARE(m_alan->sonucGridi()->satirlar()->satirSayisi(), yarim);
+        QCOMPARE(alt->notMetni(),
+                 QStringLiteral("%1 ürünün ilk %2 tanesi gösteriliyor, aramayı daraltın").arg(tumu).arg(yarim));
+        QCOMPARE(sonLog().section(QLatin1Char('|'), 1, 2), QStringLiteral("[Hızlı Arama]->{FREN} |%1").arg(tumu));
+        QCOMPARE(mesajlar.metinler(), QStringList());
+
+        ara(QStringLiteral("FREN"));
+        QTRY_VERIFY(!m_alan->sonucGridi()->satirlar()->yukleniyor());
+        QCOMPARE(alt->notMetni(), QString());
+        QCOMPARE(sonLog().section(QLatin1Char('|'), 2, 2), QString::number(tumu));
+    }
+
+    // After an add the status line says what went in and the row's basket mark shows it;
+    // the search is read again without a log row and the current product stays current.
+    void eklemeSonrasi()
+    {
+        ara(QStringLiteral("fren"), QStringLiteral("ANKA"));
+        int loglar = 0;
+        sonLog(&loglar);
+        AramaSonucGridi *g = m_alan->sonucGridi();
+        const int sutun = g->satirlar()->alanIndeksi(QStringLiteral("STOKICON"));
+        int satir = -1;
+        for (int i = 0; i < g->satirlar()->satirSayisi(); ++i)
+            if (g->stokKodu(i) == QLatin1String("FB-102"))
+                satir = i;
+        QVERIFY(satir >= 0);
+        QVERIFY(!g->satirlar()->metin(satir, sutun).contains(QLatin1Char('3')));
+        m_tdb->sqlCalistir(QStringLiteral(
+            "insert into sirket.tb_sepet (cari_kodu, stok_kodu, miktar, plasiyermi, plasiyer_kodu, terminal_no, cep_isk, "
+            "kayit_id, sp_not, ozelfiyat) values ('A001', 'FB-102', 4, 'H', '', 1, 0, 'A001', '', 0)"));
+        m_alan->urunEklendi(QStringLiteral("FB-102"), QStringLiteral("FB-102 sepette: 4 ADET."));
+        m_tdb->sqlCalistir(QStringLiteral("delete from sirket.tb_sepet where stok_kodu = 'FB-102'"));
+        QVERIFY(m_alan->durumEtiketi()->isVisibleTo(m_alan.get()));
+        QCOMPARE(m_alan->durumEtiketi()->text(), QStringLiteral("FB-102 sepette: 4 ADET."));
+        QVERIFY(g->satirlar()->metin(satir, sutun).contains(QLatin1Char('3')));
+        QCOMPARE(g->stokKodu(g->gecerliSatir()), QStringLiteral("FB-102"));
+        int sonra = 0;
+        sonLog(&sonra);
+        QCOMPARE(sonra, loglar);
+        // The next search clears the status line.
+        ara(QStringLiteral("fren"));
+        QVERIFY(!m_alan->durumEtiketi()->isVisibleTo(m_alan.get()));
+    }
+
+    // Starting widths show the captions and a full amount; a user's own widths come back for
+    // that user.
+    void genislikler()
+    {
+        AramaSonucGridi *g = m_alan->sonucGridi();
+        QTableView *t = g->gorunum();
+        QFont kalin = t->horizontalHeader()->font();
+        kalin.setBold(true);
+        for (const QString &k : {QStringLiteral("ListeFiat"), QStringLiteral("KdvNetMaliyet"), QStringLiteral("StokIcon"),
+                                 QStringLiteral("MinSiparisAdet")}) {
+            const int i = g->model()->kolonIndeksi(kolon(k));
+            QVERIFY2(t->columnWidth(i) >= QFontMetrics(kalin).horizontalAdvance(g->kolonBasligi(kolon(k))), qPrintable(k));
+        }
+        const int liste = g->model()->kolonIndeksi(kolon(QStringLiteral("ListeFiat")));
+        QVERIFY(t->columnWidth(liste) >= t->fontMetrics().horizontalAdvance(QStringLiteral("12.345,67")));
+
+        t->setColumnWidth(liste, 171);
+        m_alan->kolonGenislikleriniKaydet();
+        AramaAlani ayni;
+        ayni.hazirla(m_alan->baglam());
+        ayni.kolonDuzeniniUygula();
+        QCOMPARE(ayni.sonucGridi()->gorunum()->columnWidth(liste), 171);
+        TProgramUser baska;
+        baska.KullaniciTipi = 0;
+        // Another login of the same customer's configuration.
+        baska.KullaniciKodu = QStringLiteral("A002");
+        baska.CariKodu = QStringLiteral("A001");
+        baska.Plasiyermi = QStringLiteral("H");
+        AlanBaglami b = m_alan->baglam();
+        b.kullanici = &baska;
+        AramaAlani baskasi;
+        baskasi.hazirla(b);
+        baskasi.kolonDuzeniniUygula();
+        QVERIFY(baskasi.sonucGridi()->gorunum()->columnWidth(liste) > 0);
+        QVERIFY(baskasi.sonucGridi()->gorunum()->columnWidth(liste) != 171);
+    }
+
+    // A hint whose lookup fails stays empty and the failure is logged.
+    void ipucuHatasi()
+    {
+        ara(QStringLiteral("fren"), QStringLiteral("ANKA"));
+        AramaSonucGridi *g = m_alan->sonucGridi();
+        m_tdb->sqlCalistir(QStringLiteral("revoke execute on function sirket.ap_getstokbilgi(text) from bayi_client"));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^İpucu okunamadı: .+")));
+        const QString ipucu = g->ipucu(0, kolon(QStringLiteral("StokNot")));
+        m_tdb->sqlCalistir(QStringLiteral("grant execute on function sirket.ap_getstokbilgi(text) to bayi_client"));
+        QCOMPARE(ipucu, QString());
+        QCOMPARE(g->ipucu(0, kolon(QStringLiteral("StokNot"))), QStringLiteral("Montaj öncesi kontrol ediniz."));
+    }
+
+    // Showing the search page runs the program-open check.
+    void programAcikDenetimi()
+    {
+        int denetim = 0;
+        AlanBaglami b = m_alan->baglam();
+        b.programAcik = [&] {
+            ++denetim;
+            return true;
+        };
+        m_alan->hazirla(b);
+        m_alan->hide();
+        m_alan->show();
+        m_alan->hide();
+        m_alan->show();
+        QCOMPARE(denetim, 2);
+        m_alan->hide();
+        b.programAcik = nullptr;
+        m_alan->hazirla(b);
     }
 
     // Enter on a row asks to add its product; Enter in the quick search searches.

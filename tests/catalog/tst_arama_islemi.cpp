@@ -189,6 +189,29 @@ private slots:
         QTEST(AramaIslemi::bulunamadiMesaji(k), "mesaj");
     }
 
+    // The note beside the row count when the row limit cut the result.
+    void sinirMesaji_data()
+    {
+        QTest::addColumn<int>("gosterilen");
+        QTest::addColumn<int>("toplam");
+        QTest::addColumn<QString>("mesaj");
+        QTest::newRow("cut") << 500 << 850 << "850 ürünün ilk 500 tanesi gösteriliyor, aramayı daraltın";
+        QTest::newRow("thousands") << 1000 << 1250 << "1.250 ürünün ilk 1.000 tanesi gösteriliyor, aramayı daraltın";
+        QTest::newRow("at the counting ceiling") << 500 << 1000
+                                                 << "1.000 ürünün ilk 500 tanesi gösteriliyor, aramayı daraltın";
+        QTest::newRow("beyond the counting ceiling")
+            << 500 << 1001 << "En az 1.001 ürünün ilk 500 tanesi gösteriliyor, aramayı daraltın";
+        QTest::newRow("all shown") << 500 << 500 << "";
+        QTest::newRow("fewer than the limit") << 37 << 37 << "";
+        QTest::newRow("nothing found") << 0 << 0 << "";
+    }
+    void sinirMesaji()
+    {
+        QFETCH(int, gosterilen);
+        QFETCH(int, toplam);
+        QTEST(AramaIslemi::sinirMesaji(gosterilen, toplam), "mesaj");
+    }
+
     void aciklama_data()
     {
         QTest::addColumn<AramaKriterleri>("k");

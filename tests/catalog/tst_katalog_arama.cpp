@@ -223,6 +223,47 @@ private slots:
         ayarla(QStringLiteral("update sirket.tb_ayarlar set arama_satir_limiti = 500"));
     }
 
+    // Every row carries the number of products found; when the limit cuts the result it is
+    // the number of all matching products, in either view.
+    void toplamSayisi_data()
+    {
+        QTest::addColumn<Arama>("arama");
+        QTest::addColumn<QString>("prosedur");
+        QTest::newRow("no text") << Arama().cari(QStringLiteral("A001")) << "ap_Liste";
+        QTest::newRow("words") << Arama().m(QStringLiteral("fren")).cari(QStringLiteral("A001")) << "ap_Liste";
+        QTest::newRow("short text: code beginnings") << Arama().m(QStringLiteral("f")).cari(QStringLiteral("A001"))
+                                                     << "ap_Liste";
+        QTest::newRow("catalogue view with a filter") << Arama().tedarikci(QStringLiteral("ANKA")) << "ap_ListeNew";
+    }
+    void toplamSayisi()
+    {
+        QFETCH(Arama, arama);
+        QFETCH(QString, prosedur);
+        const auto toplamlar = [&] {
+            QSet<int> t;
+            for (const QVariantMap &r : aramaSatirlari(m_personel, arama, prosedur))
+                t << r.value(QStringLiteral("toplam_sayi")).toInt();
+            return t;
+        };
+        const int tumu = aramaSatirlari(m_personel, arama, prosedur).size();
+        QVERIFY(tumu > 2);
+        QCOMPARE(toplamlar(), QSet<int>{tumu});
+        // Cut, within twice the limit: the exact number.
+        const int yarim = (tumu + 1) / 2;
+        ayarla(QStringLiteral("update sirket.tb_ayarlar set arama_satir_limiti = %1").arg(yarim));
+        const int kesik = aramaSatirlari(m_personel, arama, prosedur).size();
+        const QSet<int> kesikToplam = toplamlar();
+        // Beyond twice the limit: twice the limit plus one.
+        ayarla(QStringLiteral("update sirket.tb_ayarlar set arama_satir_limiti = 1"));
+        const int tek = aramaSatirlari(m_personel, arama, prosedur).size();
+        const QSet<int> tekToplam = toplamlar();
+        ayarla(QStringLiteral("update sirket.tb_ayarlar set arama_satir_limiti = 500"));
+        QCOMPARE(kesik, yarim);
+        QCOMPARE(kesikToplam, QSet<int>{tumu});
+        QCOMPARE(tek, 1);
+        QCOMPARE(tekToplam, QSet<int>{3});
+    }
+
     // TAMAMLAYICI is parsed as a list; anything else is refused, never run.
     void tamamlayiciBicimi_data()
     {

@@ -18,6 +18,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMovie>
 #include <QPushButton>
@@ -235,7 +236,7 @@ private slots:
         int baslangic = -1;
         {
             Cevaplayici c({{QStringLiteral("TfrmSiparisEkle"),
-                            [&](QDialog *d) { baslangic = static_cast<TfrmSiparisEkle *>(d)->miktarAlani()->value(); }}});
+                            [&](QDialog *d) { baslangic = static_cast<TfrmSiparisEkle *>(d)->miktarAlani()->text().toInt(); }}});
             p.miktarAyarla(2, 12);
             QVERIFY(!p.satiriEkle(2));
         }

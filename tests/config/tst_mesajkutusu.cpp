@@ -27,6 +27,7 @@ private slots:
     void uyariPenceresi_data();
     void uyariPenceresi();
     void uyariPenceresiBoyutVeBayraklar();
+    void uzunKelime();
     void kopyalaDugmesi();
     void mesajGosterPencereAcar();
     void onayAl_data();
@@ -87,6 +88,21 @@ void TstMesajKutusu::uyariPenceresiBoyutVeBayraklar()
     question.setResult(42);
     QTest::keyClick(&question, Qt::Key_Return);
     QCOMPARE(question.result(), int(QDialog::Rejected));
+}
+
+void TstMesajKutusu::uzunKelime()
+{
+    TfrmUyari box;
+    const QString text = QStringLiteral("Dosya yazılamadı: /home/kullanici/.local/share/bayiliste/disaaktarim/"
+                                        "cari_hareket_listesi_2026_12_13.xlsx");
+    box.setMesaj(text, 2);
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    // The text breaks inside the box; copying gives it back as it was.
+    QVERIFY2(box.lblMesaj->minimumSizeHint().width() <= box.lblMesaj->width(),
+             qPrintable(QString::number(box.lblMesaj->minimumSizeHint().width())));
+    QTest::mouseClick(box.btnKopyala, Qt::LeftButton);
+    QCOMPARE(QGuiApplication::clipboard()->text(), text);
 }
 
 void TstMesajKutusu::kopyalaDugmesi()

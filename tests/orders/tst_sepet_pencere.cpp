@@ -10,8 +10,11 @@
 #include "orders/SiparisEkle.h"
 #include "orders/TfrmSiparisEkle.h"
 #include "session/TProgramUser.h"
+#include "shell/RolKurallari.h"
 
 #include <QApplication>
+#include <QHeaderView>
+#include <QSettings>
 #include <QCheckBox>
 #include <QDoubleSpinBox>
 #include <QLabel>
@@ -311,12 +314,13 @@ private slots:
             QCOMPARE(d->findChild<QLabel *>(QStringLiteral("lblNetFiyati"))->text(), QStringLiteral("67,50 TL"));
             QVERIFY(!d->findChild<QWidget *>(QStringLiteral("pnlKdvliNetFiyati"))->isVisibleTo(d));
             QVERIFY(d->ozelFiyatAlani()->isVisibleTo(d));
-            QCOMPARE(d->miktarAlani()->value(), 0);
-            // 0 keeps the dialog open without a word.
+            QCOMPARE(d->miktarAlani()->text(), QStringLiteral("0"));
+            // 0 keeps the dialog open and says why.
             d->ekleDugmesi()->click();
             QVERIFY(d->isVisible());
-            QVERIFY(m_mesajlar->kayitlar().isEmpty());
-            d->miktarAlani()->setValue(3);
+            QCOMPARE(m_mesajlar->metinler(), QStringList{QStringLiteral("Miktar 0'dan büyük olmalıdır.")});
+            m_mesajlar->temizle();
+            d->miktarAlani()->setText(QStringLiteral("3"));
             d->cepIskAlani()->setValue(5);
             emit d->cepIskAlani()->editingFinished();
             fiyat = d->fiyatAlani()->value();
@@ -341,6 +345,129 @@ private slots:
         QCOMPARE(s->metin(satir, s->alanIndeksi(QStringLiteral("NETTOPLAM"))), QStringLiteral("192.38"));
     }
 
+    // What the representative sees at 1280 wide with the customer panel on the left: the
+    // quantity and the amounts in full; the discount boxes show the focused line's rates; the
+    // tool button counts the lines; the widths the user set come back for the same user only.
+    void gorunum()
+    {
+        Istemci ist(*m_tdb, QStringLiteral("gorunum"), plasiyer(QStringLiteral("P01")), QStringLiteral("A001"), ini());
+        SepetAlani alan;
+        alan.hazirla(ist.baglam);
+        RolSonucu r;
+        r.hizliCariPaneli = true;
+        alan.rolUygula(r);
+        alan.resize(1280, 700);
+        alan.show();
+        SepetGridi *g = alan.sepetGridi();
+        QVERIFY(g->satirlar()->satirSayisi() > 0);
+        QTableView *t = g->gorunum();
+        const int miktar = g->model()->kolonIndeksi(QStringLiteral("Grdv_Spt_Miktar"));
+        QVERIFY(miktar >= 0);
+        QVERIFY2(t->horizontalHeader()->sectionViewportPosition(miktar) + t->columnWidth(miktar) <= t->viewport()->width(),
+                 "Miktar is off screen");
+        // A full amount fits its column.
+        const int net = g->model()->kolonIndeksi(QStringLiteral("Grdv_Spt_NetToplam"));
+        QVERIFY(t->columnWidth(net) >= t->fontMetrics().horizontalAdvance(QStringLiteral("12.345,67")));
+
+        // Discount boxes: the focused line's ORAN1.
+        const grid::SatirModeli *s = g->satirlar();
+        const int oran1 = s->alanIndeksi(QStringLiteral("ORAN1"));
+        t->setCurrentIndex(g->model()->index(0, 1));
+        QCOMPARE(alan.findChild<QLineEdit *>(QStringLiteral("edtGenelIsk1"))->text(),
+                 s->bos(g->gecerliSatir(), oran1) ? QString()
+                                                  : QLocale(QLocale::Turkish).toString(s->sayi(g->gecerliSatir(), oran1), 'f', 2));
+        QVERIFY(alan.findChild<QWidget *>(QStringLiteral("pnlSatirIskonto2")));
+        QVERIFY(alan.findChild<QLabel *>(QStringLiteral("lblSatirIsk4")));
+
+        QCOMPARE(SepetAlani::butonBasligi(3), QStringLiteral("Sepet (3)"));
+        QCOMPARE(SepetAlani::butonBasligi(0), QStringLiteral("Sepet"));
+        QCOMPARE(SepetAlani::butonIpucu(2, 123456789), QStringLiteral("Sepette 2 kalem, Genel Toplam 1.234.567,89 TL"));
+
+        // Widths per user.
+        t->setColumnWidth(miktar, 133);
+        alan.kolonGenislikleriniKaydet();
+        SepetAlani ayni;
+        ayni.hazirla(ist.baglam);
+        QCOMPARE(ayni.sepetGridi()->gorunum()->columnWidth(miktar), 133);
+        Istemci baska(*m_tdb, QStringLiteral("gorunum2"), plasiyer(QStringLiteral("P02")), QStringLiteral("A001"), ini());
+        SepetAlani baskasi;
+        baskasi.hazirla(baska.baglam);
+        QVERIFY(baskasi.sepetGridi()->gorunum()->columnWidth(miktar) != 133);
+    }
+
+    // Showing the basket page runs the program-open check first; a closed program loads
+    // nothing.
+    void programAcikDenetimi()
+    {
+        Istemci ist(*m_tdb, QStringLiteral("acik"), musteri(QStringLiteral("A001"), 1), QStringLiteral("A001"), ini());
+        int denetim = 0;
+        bool acik = false;
+        ist.baglam.programAcik = [&] {
+            ++denetim;
+            return acik;
+        };
+        SepetAlani alan;
+        alan.hazirla(ist.baglam);
+        alan.show();
+        QCOMPARE(denetim, 1);
+        QCOMPARE(alan.sepetGridi()->satirlar()->satirSayisi(), 0);
+        alan.hide();
+        acik = true;
+        alan.show();
+        QCOMPARE(denetim, 2);
+        QVERIFY(alan.sepetGridi()->satirlar()->satirSayisi() > 0);
+    }
+
+    // The quantity as typed: refused with a message and left as typed, nothing written; the
+    // unit stands beside the field; above the company's ceiling the dialog asks ("Hayır"
+    // writes nothing).
+    void miktarGirisi_data()
+    {
+        QTest::addColumn<QString>("metin");
+        QTest::addColumn<bool>("cevap");
+        QTest::addColumn<QString>("mesaj");
+        QTest::addColumn<QString>("yazilan");
+        QTest::newRow("fraction of a counted unit") << "2,5" << false
+            << "Bu ürün ADET birimiyle satılır; miktar tam sayı olmalıdır." << "";
+        QTest::newRow("minus") << "-5" << false << "Miktar 0'dan büyük olmalıdır." << "";
+        QTest::newRow("zero") << "0" << false << "Miktar 0'dan büyük olmalıdır." << "";
+        QTest::newRow("too long") << "99999999999" << false << "Miktar en fazla 999.999 olabilir." << "";
+        QTest::newRow("above the ceiling, Hayır") << "600" << false
+            << "600 ADET olağan sipariş miktarının (500) üzerinde. Bu miktarı sepete eklemek istiyor musunuz?" << "";
+        QTest::newRow("above the ceiling, Evet") << "1.200" << true
+            << "1.200 ADET olağan sipariş miktarının (500) üzerinde. Bu miktarı sepete eklemek istiyor musunuz?"
+            << "1200";
+        QTest::newRow("within the ceiling") << "12" << false << "" << "12";
+    }
+    void miktarGirisi()
+    {
+        QFETCH(QString, metin);
+        QFETCH(bool, cevap);
+        QFETCH(QString, mesaj);
+        QFETCH(QString, yazilan);
+        m_tdb->sqlCalistir(QStringLiteral("delete from sirket.tb_sepet where cari_kodu = 'A001' and stok_kodu = 'S1'"));
+        Istemci ist(*m_tdb, QStringLiteral("miktar"), musteri(QStringLiteral("A001"), 1), QStringLiteral("A001"), ini());
+        ist.ayarlar->SiparisMiktarSiniri = 500;
+        DialogCevaplayici cevaplayici([&](TfrmSiparisEkle *d) {
+            QCOMPARE(d->birimEtiketi()->text(), QStringLiteral("ADET"));
+            QVERIFY(d->birimEtiketi()->isVisibleTo(d));
+            d->miktarAlani()->setText(metin);
+            m_mesajlar->cevapla(cevap);
+            QTest::keyClick(d->miktarAlani(), Qt::Key_Return);
+            if (yazilan.isEmpty()) {
+                QVERIFY(d->isVisible());
+                QCOMPARE(d->miktarAlani()->text(), metin);
+                QVERIFY(d->ekleDugmesi()->isEnabled());
+            }
+        });
+        SiparisEkle(ist.baglam, QStringLiteral("S1"), skListe);
+        QCOMPARE(cevaplayici.adet(), 1);
+        QCOMPARE(m_mesajlar->metinler(), mesaj.isEmpty() ? QStringList() : QStringList{mesaj});
+        QCOMPARE(sahip(QStringLiteral("select coalesce(string_agg(trim_scale(miktar)::text, ','), '') from sirket.tb_sepet "
+                                      "where cari_kodu = 'A001' and stok_kodu = 'S1'")),
+                 yazilan);
+    }
+
     // A product already in the basket: the note about who added it (from a list only), the
     // dialog in update mode with the stored values, the carton filled on "Evet"; a line
     // another user removed meanwhile is said so and can be added again.
@@ -351,10 +478,10 @@ private slots:
             QVERIFY(d->guncellemeKipi());
             QCOMPARE(d->baslikEtiketi()->text(), QStringLiteral("Siparişi Güncelle"));
             QCOMPARE(d->ekleDugmesi()->text(), QStringLiteral("Sepeti Güncelle"));
-            QCOMPARE(d->miktarAlani()->value(), 3);
+            QCOMPARE(d->miktarAlani()->text(), QStringLiteral("3"));
             QCOMPARE(d->notAlani()->text(), QStringLiteral("Acil"));
             QVERIFY(d->findChild<QWidget *>(QStringLiteral("pnlKoli"))->isVisibleTo(d));
-            d->miktarAlani()->setValue(7);
+            d->miktarAlani()->setText(QStringLiteral("7"));
             m_mesajlar->cevapla(true);
             d->ekleDugmesi()->click();
         });
@@ -370,15 +497,15 @@ private slots:
         // From the basket no note; the line vanishes while the dialog is open.
         m_mesajlar->temizle();
         DialogCevaplayici kaybolan([&](TfrmSiparisEkle *d) {
-            QCOMPARE(d->miktarAlani()->value(), 12);
+            QCOMPARE(d->miktarAlani()->text(), QStringLiteral("12"));
             m_tdb->sqlCalistir(QStringLiteral("delete from sirket.tb_sepet where inckeyno = 102"));
-            d->miktarAlani()->setValue(24);
+            d->miktarAlani()->setText(QStringLiteral("24"));
             d->ekleDugmesi()->click();
             QVERIFY(d->isVisible());
             QVERIFY(!d->guncellemeKipi());
             QCOMPARE(d->ekleDugmesi()->text(), QStringLiteral("Sepete Ekle"));
             QVERIFY(d->ekleDugmesi()->isEnabled());
-            QCOMPARE(d->miktarAlani()->value(), 24);
+            QCOMPARE(d->miktarAlani()->text(), QStringLiteral("24"));
             d->ekleDugmesi()->click();
         });
         QVERIFY(SiparisEkle(ist.baglam, QStringLiteral("S2"), skSepet));
@@ -412,7 +539,7 @@ private slots:
 
         m_mesajlar->temizle();
         DialogCevaplayici sinir([&](TfrmSiparisEkle *d) {
-            d->miktarAlani()->setValue(1);
+            d->miktarAlani()->setText(QStringLiteral("1"));
             d->cepIskAlani()->setValue(12);
             d->ekleDugmesi()->click();
             QVERIFY(d->isVisible());

@@ -1,5 +1,6 @@
 // The rules of the add dialog: what "Sepete Ekle" refuses, the carton question and its
 // rounding, the price and discount of the extra discount, the starting quantity, the writer.
+#include "orders/MiktarKurallari.h"
 #include "orders/SiparisEkleKurallari.h"
 #include "session/TProgramUser.h"
 
@@ -128,6 +129,84 @@ private slots:
         QCOMPARE(SiparisEkleKurallari::kayitId(u), QStringLiteral("P01"));
         QCOMPARE(siparisKaynagiMetni(skListe), QStringLiteral("liste"));
         QCOMPARE(siparisKaynagiMetni(skSepet), QStringLiteral("sepet"));
+    }
+
+    // The quantity as typed: read the Turkish way, refused with a message, never rewritten.
+    void miktar_data()
+    {
+        using D = MiktarKurallari::Durum;
+        QTest::addColumn<QString>("metin");
+        QTest::addColumn<QString>("birim");
+        QTest::addColumn<int>("sinir");
+        QTest::addColumn<int>("durum");
+        QTest::addColumn<double>("miktar");
+        QTest::addColumn<QString>("mesaj");
+        const auto row = [](const char *ad, const QString &metin, const QString &birim, int sinir, D durum,
+                            double miktar, const QString &mesaj) {
+            QTest::newRow(ad) << metin << birim << sinir << static_cast<int>(durum) << miktar << mesaj;
+        };
+        const QString tamSayi = QStringLiteral("Bu ürün ADET birimiyle satılır; miktar tam sayı olmalıdır.");
+        const QString sifir = QStringLiteral("Miktar 0'dan büyük olmalıdır.");
+        const QString buyuk = QStringLiteral("Miktar en fazla 999.999 olabilir.");
+        row("whole", "12", "ADET", 0, D::Gecerli, 12, "");
+        row("blanks around", " 7 ", "ADET", 0, D::Gecerli, 7, "");
+        row("thousands grouped", "1.250", "ADET", 0, D::Gecerli, 1250, "");
+        row("decimal comma, measured unit", "2,5", "LT", 0, D::Gecerli, 2.5, "");
+        row("four decimals", "0,1255", "KG", 0, D::Gecerli, 0.1255, "");
+        row("trailing zeros of a whole count", "3,00", "ADET", 0, D::Gecerli, 3, "");
+        row("fraction of a counted unit", "2,5", "ADET", 0, D::Kesirli, 0, tamSayi);
+        row("counted unit in lower case", "2,5", "adet", 0, D::Kesirli, 0,
+            QStringLiteral("Bu ürün adet birimiyle satılır; miktar tam sayı olmalıdır."));
+        row("Turkish counted unit", "1,5", QStringLiteral("ÇİFT"), 0, D::Kesirli, 0,
+            QStringLiteral("Bu ürün ÇİFT birimiyle satılır; miktar tam sayı olmalıdır."));
+        row("minus", "-5", "ADET", 0, D::SifirVeyaEksi, 0, sifir);
+        row("zero", "0", "ADET", 0, D::SifirVeyaEksi, 0, sifir);
+        row("zero with decimals", "0,000", "LT", 0, D::SifirVeyaEksi, 0, sifir);
+        row("empty", "", "ADET", 0, D::Bos, 0, QStringLiteral("Miktar giriniz."));
+        row("too long", "99999999999", "ADET", 0, D::CokBuyuk, 0, buyuk);
+        row("beyond the column", "1.000.000", "ADET", 0, D::CokBuyuk, 0, buyuk);
+        row("seven digits", "9999999", "ADET", 0, D::CokBuyuk, 0, buyuk);
+        row("leading zeros do not count", "0000012", "ADET", 0, D::Gecerli, 12, "");
+        row("too many decimals", "1,12345", "LT", 0, D::CokOndalik, 0,
+            QStringLiteral("Miktar en fazla 4 ondalık basamak olabilir."));
+        row("dot as decimal point", "2.5", "ADET", 0, D::Gecersiz, 0,
+            QStringLiteral("\"2.5\" geçerli bir miktar değil. Miktarı rakamla yazınız; ondalık ayırıcı virgüldür "
+                           "(örnek: 12 veya 2,5)."));
+        row("letters", "on iki", "ADET", 0, D::Gecersiz, 0,
+            QStringLiteral("\"on iki\" geçerli bir miktar değil. Miktarı rakamla yazınız; ondalık ayırıcı virgüldür "
+                           "(örnek: 12 veya 2,5)."));
+        row("at the default ceiling", "10000", "ADET", 0, D::Gecerli, 10000, "");
+        row("above the default ceiling: asked", "10001", "ADET", 0, D::SinirUstu, 10001,
+            QStringLiteral("10.001 ADET olağan sipariş miktarının (10.000) üzerinde. Bu miktarı sepete eklemek "
+                           "istiyor musunuz?"));
+        row("the company's ceiling", "600", "ADET", 500, D::SinirUstu, 600,
+            QStringLiteral("600 ADET olağan sipariş miktarının (500) üzerinde. Bu miktarı sepete eklemek "
+                           "istiyor musunuz?"));
+        row("a ceiling beyond the column falls back", "20000", "ADET", 5000000, D::SinirUstu, 20000,
+            QStringLiteral("20.000 ADET olağan sipariş miktarının (10.000) üzerinde. Bu miktarı sepete eklemek "
+                           "istiyor musunuz?"));
+    }
+    void miktar()
+    {
+        QFETCH(QString, metin);
+        QFETCH(QString, birim);
+        QFETCH(int, sinir);
+        const MiktarKurallari::Sonuc s = MiktarKurallari::denetle(metin, birim, sinir);
+        QTEST(static_cast<int>(s.durum), "durum");
+        QTEST(s.mesaj, "mesaj");
+        if (s.kabul())
+            QTEST(s.miktar, "miktar");
+        QCOMPARE(s.kabul(), s.durum == MiktarKurallari::Durum::Gecerli || s.durum == MiktarKurallari::Durum::SinirUstu);
+    }
+    void miktarMetni()
+    {
+        QCOMPARE(MiktarKurallari::metin(12), QStringLiteral("12"));
+        QCOMPARE(MiktarKurallari::metin(1250), QStringLiteral("1.250"));
+        QCOMPARE(MiktarKurallari::metin(2.5), QStringLiteral("2,5"));
+        QCOMPARE(MiktarKurallari::metin(0.1255), QStringLiteral("0,1255"));
+        // What the field shows reads back as the same quantity.
+        for (double d : {1.0, 12.0, 2.5, 999999.0, 1234.5678})
+            QCOMPARE(MiktarKurallari::denetle(MiktarKurallari::metin(d), QStringLiteral("KG"), 999999).miktar, d);
     }
 };
 

@@ -17,6 +17,7 @@
 
 #include <QAction>
 #include <QSqlField>
+#include <QToolBar>
 #include <QToolButton>
 #include <QtTest>
 
@@ -350,6 +351,30 @@ private slots:
         QCOMPARE(dovizDegeri(c, 99, &var), 0.0);
         QVERIFY(!var);
         db::baglantiKapat(QStringLiteral("ap_musteri"));
+    }
+
+    // A disabled tool button does not look like an enabled one under the company colours.
+    void pasifDugme()
+    {
+        TfrmListeMain w;
+        calismaAlanlariniKur(w);
+        TProperties p(QStringLiteral("/olmayan/Ayarlar.ini"));
+        w.renkleriUygula(p);
+        w.resize(1280, 800);
+        w.show();
+        QList<QToolButton *> dugmeler;
+        for (QToolButton *b : w.findChild<QToolBar *>(QStringLiteral("tbrMain"))->findChildren<QToolButton *>())
+            if (b->isVisible() && !b->isChecked())
+                dugmeler << b;
+        QVERIFY(dugmeler.size() >= 2);
+        dugmeler.at(1)->setEnabled(false);
+        const auto zemin = [](QToolButton *b) {
+            const QImage i = b->grab().toImage();
+            return QColor(i.pixel(6, i.height() / 2));
+        };
+        QVERIFY(zemin(dugmeler.at(0)) != zemin(dugmeler.at(1)));
+        dugmeler.at(1)->setEnabled(true);
+        QCOMPARE(zemin(dugmeler.at(0)), zemin(dugmeler.at(1)));
     }
 
     // The window: work areas with their captions, and the shutdown leaving nothing running.

@@ -7,7 +7,9 @@
 #include "support/TRehber.h"
 #include "support/TfrmRehber.h"
 
+#include <QGuiApplication>
 #include <QLineEdit>
+#include <QScreen>
 #include <QPushButton>
 #include <QTableView>
 #include <QtTest>
@@ -220,6 +222,29 @@ private slots:
         QCOMPARE(w.result(), int(QDialog::Accepted));
         QCOMPARE(w.sonuc(), QStringLiteral("T001"));
         QVERIFY(kayit.kayitlar().isEmpty());
+    }
+
+    // Every kind's window holds its search fields and its grid columns without cutting them.
+    void boyutlar()
+    {
+        QSqlDatabase c = girisliIstemci(*m_tdb, QStringLiteral("rehber"), personel());
+        for (int tur = 0; tur < RehberTuruSayisi; ++tur) {
+            TfrmRehber w(c, RehberTuru(tur), {});
+            w.show();
+            const QString ad = rehberTanimi(RehberTuru(tur)).baslik;
+            for (const RehberAlani &a : rehberTanimi(RehberTuru(tur)).alanlar) {
+                QLineEdit *alan = w.aramaAlani(a.ad);
+                QVERIFY2(alan, qPrintable(ad + QLatin1Char('/') + a.ad));
+                QVERIFY2(alan->mapTo(&w, QPoint(0, alan->height())).y() <= w.height(), qPrintable(ad + QLatin1Char('/') + a.ad));
+            }
+            QTableView *t = w.grid()->gorunum();
+            int genislik = 0;
+            for (int i = 0; i < t->model()->columnCount(); ++i)
+                genislik += t->isColumnHidden(i) ? 0 : t->columnWidth(i);
+            // Unless the screen is too narrow for them.
+            const int ekran = QGuiApplication::primaryScreen()->availableGeometry().width() - 40;
+            QVERIFY2(genislik <= t->viewport()->width() || w.width() >= ekran, qPrintable(ad));
+        }
     }
 
     // The service hands back what was chosen, empty when cancelled.

@@ -29,6 +29,13 @@ QString GridAltBilgi::metin(int kolon) const
     return m_model->ozetMetni(kolon);
 }
 
+void GridAltBilgi::notAyarla(const QString &not_)
+{
+    m_not = not_;
+    setToolTip(not_);
+    update();
+}
+
 void GridAltBilgi::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
@@ -41,6 +48,7 @@ void GridAltBilgi::paintEvent(QPaintEvent *)
     f.setBold(true);
     p.setFont(f);
     p.setPen(palette().color(QPalette::WindowText));
+    int notSolu = -1;
     for (int kolon = 0; kolon < m_model->kolonSayisi(); ++kolon) {
         if (baslik->isSectionHidden(kolon))
             continue;
@@ -51,6 +59,13 @@ void GridAltBilgi::paintEvent(QPaintEvent *)
                       height() - 2);
         const Qt::Alignment hiza = (m_model->kolon(kolon).hizalama & Qt::AlignHorizontal_Mask) | Qt::AlignVCenter;
         p.drawText(r, static_cast<int>(hiza), p.fontMetrics().elidedText(yazi, Qt::ElideLeft, r.width()));
+        if (notSolu < 0)
+            notSolu = r.right() + 12;
+    }
+    if (!m_not.isEmpty()) {
+        const QRect r(qMax(notSolu, 3), 1, width() - qMax(notSolu, 3) - 3, height() - 2);
+        p.setPen(QColor(176, 0, 0));
+        p.drawText(r, Qt::AlignLeft | Qt::AlignVCenter, p.fontMetrics().elidedText(m_not, Qt::ElideRight, r.width()));
     }
 }
 

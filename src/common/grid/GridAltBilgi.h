@@ -17,6 +17,10 @@ public:
 
     // The text under a column (by model column), as drawn.
     QString metin(int kolon) const;
+    // A note drawn after the first column's summary (for example that a result was cut);
+    // empty for none.
+    void notAyarla(const QString &not_);
+    QString notMetni() const { return m_not; }
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -24,6 +28,7 @@ protected:
 private:
     QTableView *m_gorunum;
     GridModeli *m_model;
+    QString m_not;
 };
 
 } // namespace grid

@@ -47,7 +47,11 @@
 -- then by stock code. Without free text they are the lowest stock codes that match. With
 -- free text matching more products than that, the search stops at the limit: the rows are
 -- the first matches found (every exact code match among them), and narrowing the search
--- shows the others. Stock quantities are left empty when the customer may not see them.
+-- shows the others. toplam_sayi (the same in every row) is the number of products found: the
+-- rows returned, or, when the limit cut the result, the products matching, counted up to
+-- twice the limit (twice the limit plus one stands for more): the selection reads up to that
+-- many and the first of them are returned, so a cut search still costs one selection. Stock
+-- quantities are left empty when the customer may not see them.
 -- Who is asking is read once per search; the prices come from af_fiyat_toplu_ic with the
 -- session facts of af_fiyat_kullanici.
 create or replace function sirket.af_liste_ara(
@@ -65,7 +69,7 @@ returns table (
   stokpuan numeric, stokpuandeger numeric, oran1 numeric, oran2 numeric, oran3 numeric,
   oran4 numeric, oran5 numeric, oran6 numeric, oran7 numeric, netmaliyet numeric,
   kdvnetmaliyet numeric, sizin_fiat numeric, iskfiat numeric, raf_kodu text, renk1 integer,
-  muadil_bulgu text)
+  muadil_bulgu text, toplam_sayi integer)
 -- No JIT: compiling costs far more than these short queries run. Generic plans: the statements
 -- are planned once per connection, not again for every call with its list of found codes as
 -- constants (estimating a 500-code list against every table cost more than running the query).
@@ -118,6 +122,7 @@ declare
   v_muadil_kodlar text[];
   v_muadil_kaynak text[];
   v_muadil_gelsin boolean;
+  v_toplam integer;
 begin
   perform sirket.af_metin_siniri(p_metin, 200, 'Arama metni');
   perform sirket.af_metin_siniri(p_marka, 100, 'Marka');
@@ -358,9 +363,14 @@ begin
     into v_kodlar, v_tam_kodlar
     using v_ad_desen, v_kod_desen, v_ad_ham, v_kod_ham, v_tam, v_tam_desen, v_kisa_desen,
           v_marka, v_kat, v_model, v_muadil, v_tamamlayici, v_durum, v_uretici_desen, v_grup_kodu,
-          v_limit, v_ana_depo;
+          v_limit * 2 + 1, v_ana_depo;
   if v_kodlar is null then
     return;
+  end if;
+  -- Read up to twice the limit: how many matched is kept, the first v_limit are returned.
+  v_toplam := cardinality(v_kodlar);
+  if v_toplam > v_limit then
+    v_kodlar := v_kodlar[1:v_limit];
   end if;
 
   -- The equivalents of the exact code hits that the text itself did not find, with the hit
@@ -382,6 +392,7 @@ begin
       v_kodlar := v_kodlar || v_muadil_kodlar;
     end if;
   end if;
+  v_toplam := greatest(v_toplam, cardinality(v_kodlar));
   v_miktar_gorur := sirket.af_miktar_gorur_kullanici(v_oturum.kullanici_tipi, v_oturum.cari_kodu,
                                                      v_oturum.terminal_no, v_cari);
   select * into v_kullanici from sirket.af_fiyat_kullanici(v_oturum.kullanici_tipi, v_oturum.plasiyer_kodu, v_cari);
@@ -480,7 +491,7 @@ begin
     f.oran1, f.oran2, f.oran3, f.oran4, f.oran5, f.oran6, f.oran7,
     f.netmaliyet, f.kdvnetmaliyet, f.sizin_fiat, f.iskfiat,
     s.rafkodu, s.renk::integer,
-    coalesce(mb.kaynak, '')
+    coalesce(mb.kaynak, ''), v_toplam
   from kod x
   join sirket.tb_stoksabit s on s.stok_kodu = x.stok_kodu
   left join fiyat f on f.sira = x.n

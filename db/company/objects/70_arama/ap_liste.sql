@@ -13,7 +13,7 @@ returns table (
   stokpuan numeric, stokpuandeger numeric, oran1 numeric, oran2 numeric, oran3 numeric,
   oran4 numeric, oran5 numeric, oran6 numeric, oran7 numeric, netmaliyet numeric,
   kdvnetmaliyet numeric, sizin_fiat numeric, iskfiat numeric, raf_kodu text, renk1 integer,
-  muadil_bulgu text)
+  muadil_bulgu text, toplam_sayi integer)
 language sql stable security definer set search_path = sirket, public, pg_catalog, pg_temp
 as $$
   select l.img, l.stok_kodu, l.stok_adi, l.stoknot, l.uretici_kodu, l.marka, l.aciklama, l.aciklama1,
@@ -22,7 +22,8 @@ as $$
          l.tstokdurum, l.girismik, l.cikismik, l.stok_bakiye, l.stok_bakiye1, l.stok_bakiye2,
          l.stok_bakiye3, l.kampanya, l.kampanya_fiyati, l.dov_fiat, l.doviz_aciklama, l.liste_fiat,
          l.stokpuan, l.stokpuandeger, l.oran1, l.oran2, l.oran3, l.oran4, l.oran5, l.oran6, l.oran7,
-         l.netmaliyet, l.kdvnetmaliyet, l.sizin_fiat, l.iskfiat, l.raf_kodu, l.renk1, l.muadil_bulgu
+         l.netmaliyet, l.kdvnetmaliyet, l.sizin_fiat, l.iskfiat, l.raf_kodu, l.renk1, l.muadil_bulgu,
+         l.toplam_sayi
   from sirket.af_liste_ara(p_metin, p_marka, p_carikod, p_anagrup, p_altgrup1, p_altgrup2, p_aracmarka,
                            p_aracmodel, p_muadil, p_tamamlayici, p_stokdurum, p_kmp, p_yeni, p_isplasiyer,
                            false) l

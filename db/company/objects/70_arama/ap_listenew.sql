@@ -13,7 +13,7 @@ returns table (
   stokpuan numeric, stokpuandeger numeric, oran1 numeric, oran2 numeric, oran3 numeric,
   oran4 numeric, oran5 numeric, oran6 numeric, oran7 numeric, netmaliyet numeric,
   kdvnetmaliyet numeric, sizin_fiat numeric, iskfiat numeric, raf_kodu text, renk1 integer,
-  muadil_bulgu text)
+  muadil_bulgu text, toplam_sayi integer)
 language sql stable security definer set search_path = sirket, public, pg_catalog, pg_temp
 as $$
   select * from sirket.af_liste_ara(p_metin, p_marka, p_carikod, p_anagrup, p_altgrup1, p_altgrup2,
