@@ -6,6 +6,7 @@
 #include "config/MesajKapisi.h"
 #include "config/ModalYardimci.h"
 #include "config/TProperties.h"
+#include "config/WebAdresi.h"
 #include "orders/CariSecimi.h"
 #include "orders/TfrmSiparisBilgi.h"
 #include "session/TProgramUser.h"
@@ -148,21 +149,29 @@ SiparisAkisi::Sonuc SiparisAkisi::calistir()
 
 SiparisAkisi::Sonuc SiparisAkisi::odemeIstegi(double tutar, const SevkiyatYeri &yer)
 {
+    // The payment page opens in the browser when the company takes payments outside the
+    // program, else on the program's own page. Without either the request could never be
+    // paid, so none is written.
+    const bool tarayicida = m_baglam.ayarlar->PosExternal;
+    if (!odemeAdresi(m_baglam.ayarlar->SanalPosUrl, 0).isValid() || (!tarayicida && !sanalPosAc)) {
+        MesajGoster(QStringLiteral("Bu sipariş için önce ödeme yapılması gerekiyor, ancak sanal pos ödeme sayfası "
+                                   "tanımlı değil. Lütfen firmanızla görüşün. Sepetiniz olduğu gibi duruyor."),
+                    mtDikkat);
+        return Sonuc::Reddedildi;
+    }
     {
         Bekleme b;
         m_odemeNo = SiparisDeposu::odemeIstegiKaydet(m_baglam.db, istek(yer), tutar);
     }
     const QUrl adres = odemeAdresi(m_baglam.ayarlar->SanalPosUrl, m_odemeNo);
-    if (sanalPosAc && adres.isValid()) {
-        MesajGoster(QStringLiteral("Ödeme için Sanal pos'a yönlendiriliyorsunuz."), mtOlumlu);
+    MesajGoster(QStringLiteral("Ödeme için Sanal pos'a yönlendiriliyorsunuz."), mtOlumlu);
+    if (!tarayicida)
         sanalPosAc(m_odemeNo, adres);
-    } else {
-        MesajGoster(QStringLiteral("Bu sipariş için önce ödeme yapılması gerekiyor. Ödeme isteğiniz %1 numarasıyla "
-                                   "kaydedildi; sanal pos ödeme sayfası bu sürümde henüz açılamıyor. Sepetiniz "
-                                   "olduğu gibi duruyor.")
+    else if (!webAdresiAc(adres))
+        MesajGoster(QStringLiteral("Ödeme sayfası tarayıcıda açılamadı. Ödeme isteğiniz %1 numarasıyla kaydedildi; "
+                                   "sepetiniz olduğu gibi duruyor.")
                         .arg(m_odemeNo),
-                    mtDikkat);
-    }
+                    mtUyari);
     return Sonuc::OdemeIstegi;
 }
 

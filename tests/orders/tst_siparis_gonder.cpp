@@ -4,6 +4,7 @@
 // shipping places.
 #include "IstemciOrtami.h"
 #include "common/MesajKaydedici.h"
+#include "config/WebAdresi.h"
 #include "orders/SevkiyatYeriSecici.h"
 #include "orders/SiparisGonder.h"
 #include "orders/TfrmSiparisBilgi.h"
@@ -234,22 +235,28 @@ private slots:
         QCOMPARE(sahipDeger(*m_tdb, kSepetAnahtarlari), kalan);
     }
 
-    // A customer who pays first: a payment request instead of an order, the basket as it was.
-    // Without a payment page the user is told so; with one it is opened at the request.
+    // A customer who pays first: a payment request instead of an order, the basket as it was,
+    // the payment page opened at the request — on the program's page, or in the browser where
+    // the company takes payments outside. Where neither can open, nothing is written.
     void odemeOnce_data()
     {
         QTest::addColumn<bool>("sayfaVar");
-        QTest::newRow("no payment page yet") << false;
-        QTest::newRow("payment page") << true;
+        QTest::addColumn<bool>("tarayicida");
+        QTest::newRow("no payment page: refused before writing") << false << false;
+        QTest::newRow("payment page") << true << false;
+        QTest::newRow("in the browser") << false << true;
     }
     void odemeOnce()
     {
         QFETCH(bool, sayfaVar);
+        QFETCH(bool, tarayicida);
         m_tdb->sqlCalistir(QStringLiteral("update sirket.tb_carisabit set pesin_odeme = true where cari_kod = 'A001'; "
                                           "update sirket.tb_ayarlar set sanalpos_isactive = true"));
         IstemciOrtami o;
         o.girisYap(*m_tdb, QStringLiteral("gonder"), musteri(QStringLiteral("A001")), QStringLiteral("A001"));
+        o.ayarlar.PosExternal = tarayicida;
         const QString sepetOnce = sahipDeger(*m_tdb, kSepetAnahtarlari);
+        const QString istekOnce = sahipDeger(*m_tdb, QStringLiteral("select count(*) from sirket.tb_odeme_istek"));
         TestSepeti sepet;
         sepet.yer = SiparisDeposu::sevkiyatYerleri(o.baglam.db, true).value(1);
         MesajKaydedici kayit;
@@ -261,24 +268,27 @@ private slots:
         QUrl acilan;
         if (sayfaVar)
             akis.sanalPosAc = [&](int, const QUrl &adres) { acilan = adres; };
-
-        QCOMPARE(akis.calistir(), Sonuc::OdemeIstegi);
+        webAciciKur([&](const QUrl &adres) { acilan = adres; return true; });
+        const Sonuc sonuc = akis.calistir();
+        webAciciKur({});
+        QCOMPARE(sahipDeger(*m_tdb, QStringLiteral("select count(*) from sirket.tb_siparis")), QStringLiteral("0"));
+        QCOMPARE(sahipDeger(*m_tdb, kSepetAnahtarlari), sepetOnce);
+        if (!sayfaVar && !tarayicida) {
+            QCOMPARE(sonuc, Sonuc::Reddedildi);
+            QCOMPARE(sahipDeger(*m_tdb, QStringLiteral("select count(*) from sirket.tb_odeme_istek")), istekOnce);
+            QVERIFY2(kayit.sonMetin().contains(QStringLiteral("ödeme sayfası tanımlı değil")), qPrintable(kayit.sonMetin()));
+            QVERIFY(acilan.isEmpty());
+            return;
+        }
+        QCOMPARE(sonuc, Sonuc::OdemeIstegi);
         const int no = akis.odemeNo();
         QVERIFY(no > 0);
         QCOMPARE(sahipDeger(*m_tdb, QStringLiteral(
                      "select concat_ws('|', cari_kodu, plasiyermi, tumu, siparis_not, gonderen_id, nakliye, sube_kodu, "
                      "depo_kodu, tutar) from sirket.tb_odeme_istek where odeme_no = %1").arg(no)),
                  QStringLiteral("A001|H|t|Öğlene kadar lütfen|A001|f|12|3|1113.82"));
-        QCOMPARE(sahipDeger(*m_tdb, QStringLiteral("select count(*) from sirket.tb_siparis")), QStringLiteral("0"));
-        QCOMPARE(sahipDeger(*m_tdb, kSepetAnahtarlari), sepetOnce);
-        if (sayfaVar) {
-            QCOMPARE(kayit.sonMetin(), QStringLiteral("Ödeme için Sanal pos'a yönlendiriliyorsunuz."));
-            QCOMPARE(acilan.toString(), QStringLiteral("https://pos.example/odeme/Home/IndexNewLite?SiparisOnNo=%1").arg(no));
-        } else {
-            QVERIFY2(kayit.sonMetin().contains(QStringLiteral("%1 numarasıyla kaydedildi").arg(no)),
-                     qPrintable(kayit.sonMetin()));
-            QVERIFY(!kayit.sonMetin().contains(QStringLiteral("yönlendiriliyorsunuz")));
-        }
+        QCOMPARE(kayit.sonMetin(), QStringLiteral("Ödeme için Sanal pos'a yönlendiriliyorsunuz."));
+        QCOMPARE(acilan.toString(), QStringLiteral("https://pos.example/odeme/Home/IndexNewLite?SiparisOnNo=%1").arg(no));
     }
 
     // "Sipariş Bilgi": the prompt row cannot be taken; the chosen type and the balance
