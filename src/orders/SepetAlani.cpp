@@ -1,5 +1,6 @@
 #include "orders/SepetAlani.h"
 
+#include "common/db/BaglantiKaybi.h"
 #include "common/db/DbError.h"
 #include "config/MesajKapisi.h"
 #include "config/TProperties.h"
@@ -38,6 +39,8 @@ const QString kTumunuBosalt = QStringLiteral("Tümünü Boşalt");
 
 void hataGoster(const db::DbError &e, int tur = mtUyari)
 {
+    if (db::kopukBaglantiyiIsle(e))
+        return;
     MesajGoster(QStringLiteral("Hata : ") + e.mesaj(), tur);
 }
 
