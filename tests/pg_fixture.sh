@@ -3,6 +3,10 @@
 #   pg_fixture.sh start BUILD_DIR   start the cluster and build the template database
 #                                    "bayi_sablon" from the migrations
 #   pg_fixture.sh stop BUILD_DIR
+#   pg_fixture.sh ayri-start BUILD_DIR    a second cluster for the tests that restart their
+#                                         server, with a copy of the template (needs "start")
+#   pg_fixture.sh ayri-restart BUILD_DIR  a fast restart of that cluster, as after an update
+#   pg_fixture.sh ayri-stop BUILD_DIR
 # The connection data go to BUILD_DIR/testpg.env for the tests to read.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
@@ -13,6 +17,7 @@ if [ "$(id -u)" = 0 ]; then
 else
   dir=$build/testpg
 fi
+dir2=${dir}-ayri
 case "$cmd" in
   start)
     PGC_FSYNC=off "$here/tools/pgcluster.sh" start "$dir" "${BAYI_TEST_PG_PORT:-54339}"
@@ -30,5 +35,29 @@ case "$cmd" in
     ;;
   stop)
     "$here/tools/pgcluster.sh" stop "$dir"
+    ;;
+  ayri-start)
+    PGC_FSYNC=off "$here/tools/pgcluster.sh" start "$dir2" "${BAYI_TEST_PG_PORT2:-54338}"
+    eval "$("$here/tools/pgcluster.sh" env "$dir")"
+    src_sock=$PGC_SOCK src_port=$PGC_PORT src_pw=$PGC_SUPER_PASSWORD
+    eval "$("$here/tools/pgcluster.sh" env "$dir2")"
+    export PGHOST=$PGC_SOCK PGPORT=$PGC_PORT PGUSER=postgres PGPASSWORD=$PGC_SUPER_PASSWORD
+    psql -X -q -v ON_ERROR_STOP=1 -d postgres \
+      -c "drop database if exists bayi_sablon with (force)" \
+      -c "create database bayi_sablon owner bayi_owner template template0 encoding 'UTF8'"
+    # The template of the shared cluster, copied whole (quicker than running the migrations).
+    PGHOST=$src_sock PGPORT=$src_port PGPASSWORD=$src_pw pg_dump -Fc -d bayi_sablon \
+      | pg_restore --exit-on-error -d bayi_sablon
+    umask 077
+    "$here/tools/pgcluster.sh" env "$dir2" > "$build/testpg2.env"
+    echo "PGC_DIR=$dir2" >> "$build/testpg2.env"
+    echo "PGC_TEMPLATE=bayi_sablon" >> "$build/testpg2.env"
+    ;;
+  ayri-restart)
+    "$here/tools/pgcluster.sh" stop "$dir2"
+    "$here/tools/pgcluster.sh" start "$dir2"
+    ;;
+  ayri-stop)
+    "$here/tools/pgcluster.sh" stop "$dir2"
     ;;
 esac

@@ -8,6 +8,7 @@
 #include "catalog/UrunDeposu.h"
 #include "catalog/UrunKurallari.h"
 #include "catalog/UrunPencereleri.h"
+#include "common/db/BaglantiKaybi.h"
 #include "common/db/DbError.h"
 #include "common/grid/GridAltBilgi.h"
 #include "common/grid/KolonGenisligi.h"
@@ -45,6 +46,8 @@ const QString oemNumaralari = QStringLiteral("OEM Numaraları");
 // Reading a long result may take a while; the server counts the whole reading time.
 constexpr int listeZamanAsimiMs = 120000;
 constexpr int listePaketi = 200;
+const QString aramaZamanAsimi = QStringLiteral(
+    "Arama zaman aşımına uğradı. Arama kriterlerini daraltarak ya da biraz sonra tekrar deneyiniz.");
 
 // Restores enabling of btnBul and hides the wait window on every way out of the search.
 struct AramaSonu {
@@ -463,13 +466,22 @@ bool AramaAlani::bul()
     m_durum->hide();
     m_sonSql = AramaDeposu::listeSql(m_gorunum->ListeProsedurAdi());
     m_sonBaglamalar = p.baglamalar();
-    try {
-        MesgulGostergesi mesgul;
-        m_grid->satirlar()->ac(baglanti(), m_sonSql, m_sonBaglamalar);
-    } catch (const db::DbError &e) {
-        m_bekleyenLog.reset();
-        MesajGoster(QStringLiteral("Arama yapılamadı: ") + e.mesaj(), mtUyari);
-        return false;
+    // A search only reads: after a lost connection came back it runs once more.
+    for (int deneme = 0;; ++deneme) {
+        try {
+            MesgulGostergesi mesgul;
+            m_grid->satirlar()->ac(baglanti(), m_sonSql, m_sonBaglamalar);
+            break;
+        } catch (const db::DbError &e) {
+            const db::BaglantiDurumu durum = db::baglantiKaybiniIsle(e);
+            if (durum == db::BaglantiDurumu::YenidenBaglandi && deneme == 0)
+                continue;
+            m_bekleyenLog.reset();
+            if (durum == db::BaglantiDurumu::Bitti)
+                return false;
+            MesajGoster(db::zamanAsimi(e) ? aramaZamanAsimi : QStringLiteral("Arama yapılamadı: ") + e.mesaj(), mtUyari);
+            return false;
+        }
     }
 
     if (aramaSayfasiAktif()) {

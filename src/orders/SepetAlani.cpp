@@ -1,5 +1,6 @@
 #include "orders/SepetAlani.h"
 
+#include "common/db/BaglantiKaybi.h"
 #include "common/db/DbError.h"
 #include "common/grid/KolonGenisligi.h"
 #include "common/grid/SayiBicimi.h"
@@ -48,6 +49,8 @@ const QString kTumunuBosalt = QStringLiteral("Tümünü Boşalt");
 
 void hataGoster(const db::DbError &e, int tur = mtUyari)
 {
+    if (db::kopukBaglantiyiIsle(e))
+        return;
     MesajGoster(QStringLiteral("Hata : ") + e.mesaj(), tur);
 }
 

@@ -1,5 +1,6 @@
 #include "orders/SiparisGonder.h"
 
+#include "common/db/BaglantiKaybi.h"
 #include "common/db/HataMetni.h"
 #include "common/db/DbError.h"
 #include "orders/SepetDeposu.h"
@@ -187,6 +188,15 @@ SiparisAkisi::Sonuc SiparisAkisi::kaydet(const SiparisBilgisi &bilgi, const Sevk
         mesaj = kayit.mesaj;
         m_siparisNo = kayit.siparisNo;
     } catch (const db::DbError &e) {
+        if (const auto durum = db::baglantiKaybiniIsle(e); durum != db::BaglantiDurumu::Baska) {
+            // Not repeated: saved or not, the basket then shows what the database holds.
+            if (durum == db::BaglantiDurumu::YenidenBaglandi) {
+                MesajGoster(db::yarimKalanIslemMesaji, mtDikkat);
+                if (m_sepet.sepetiYenile)
+                    m_sepet.sepetiYenile();
+            }
+            return Sonuc::Kaydedilemedi;
+        }
         MesajGoster(QStringLiteral("Sipariş Kaydedilemedi ") + db::hataMetni(e), mtDikkat);
         return Sonuc::Kaydedilemedi;
     }
@@ -228,7 +238,8 @@ bool SiparisGonder::calistir(const AlanBaglami &baglam, QWidget *parent)
     try {
         sonuc = akis.calistir();
     } catch (const db::DbError &e) {
-        MesajGoster(QStringLiteral("Hata : ") + db::hataMetni(e), mtUyari);
+        if (!db::kopukBaglantiyiIsle(e))
+            MesajGoster(QStringLiteral("Hata : ") + db::hataMetni(e), mtUyari);
         return false;
     }
     if (sonuc == SiparisAkisi::Sonuc::OdemeIstegi)

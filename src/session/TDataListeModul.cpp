@@ -1,11 +1,18 @@
 #include "session/TDataListeModul.h"
 
+#include "common/db/BaglantiKaybi.h"
 #include "common/db/DbError.h"
 #include "session/GirisDeposu.h"
 #include "config/MesajKapisi.h"
 #include "config/ModalYardimci.h"
 #include "config/SurecBayraklari.h"
 #include "config/TProperties.h"
+#include "config/TfrmPreloader.h"
+
+#include <QDeadlineTimer>
+#include <QEventLoop>
+
+#include <algorithm>
 
 #include <QTcpSocket>
 #include <QTimer>
@@ -51,6 +58,9 @@ TDataListeModul::TDataListeModul(QObject *parent) : QObject(parent)
     tmrKontrol->setObjectName(QStringLiteral("tmrKontrol"));
     tmrKontrol->setInterval(KontrolAraligiMs);
     connect(tmrKontrol, &QTimer::timeout, this, &TDataListeModul::tmrKontrolTimer);
+
+    // Every layer hands a lost company connection to BaglantiKontrol.
+    db::baglantiOnariciKur([this] { return BaglantiKontrol(); });
 }
 
 TDataListeModul::~TDataListeModul()
@@ -59,8 +69,10 @@ TDataListeModul::~TDataListeModul()
     TCPClient->abort();
     tokenUnut();
     baglantilariKapat();
-    if (g_instance == this)
+    if (g_instance == this) {
         g_instance = nullptr;
+        db::baglantiOnariciKur({});
+    }
 }
 
 TDataListeModul *TDataListeModul::instance() { return g_instance; }
@@ -79,7 +91,24 @@ QSqlDatabase TDataListeModul::dbSirket() const
 
 void TDataListeModul::sirketYenidenBaglan()
 {
-    db::baglantiAc(SirketBaglantiAdi, m_sirket);
+    // A server that restarts refuses connections for a moment ("starting up", socket missing):
+    // tried again for a few seconds before the connection counts as lost. User input waits.
+    QDeadlineTimer sinir(m_yenidenBaglanmaSuresi);
+    int bekleme = 100;
+    for (;;) {
+        try {
+            db::baglantiAc(SirketBaglantiAdi, m_sirket);
+            return;
+        } catch (const db::DbError &) {
+            if (sinir.hasExpired())
+                throw;
+        }
+        QEventLoop bekle;
+        QTimer::singleShot(int(std::min<qint64>(bekleme, std::max<qint64>(sinir.remainingTime(), 1))), &bekle,
+                           &QEventLoop::quit);
+        bekle.exec(QEventLoop::ExcludeUserInputEvents);
+        bekleme = std::min(bekleme * 2, 1000);
+    }
 }
 
 db::BaglantiAyarlari TDataListeModul::BannerConnection() const
@@ -229,6 +258,7 @@ bool TDataListeModul::BaglantiKontrol()
             }
         }
         if (!calisiyor) {
+            MesgulGostergesi mesgul;
             sirketYenidenBaglan();
             ok = oturumaBaglan();
         }

@@ -51,8 +51,10 @@ public:
     void sirketBaglan(const db::BaglantiAyarlari &ayarlar);
     QSqlDatabase dbSirket() const;
     const db::BaglantiAyarlari &sirketAyarlari() const { return m_sirket; }
-    // Closes and re-opens dbSirket with the settings of the last connect. Throws db::DbError.
+    // Closes and re-opens dbSirket with the settings of the last connect, trying again for
+    // yenidenBaglanmaSuresi ms while the server refuses (a restart). Throws db::DbError.
     void sirketYenidenBaglan();
+    void setYenidenBaglanmaSuresi(int ms) { m_yenidenBaglanmaSuresi = ms; }
 
     // The banner workers' connection: the same database and login as dbSirket, with the
     // application name "banner".
@@ -114,7 +116,8 @@ public:
     void KontrolZamanlayicisiniBaslat();
 
     // Makes sure dbSirket works and still acts for the logged-in user: a broken connection is
-    // re-opened and attached to the login again (ap_oturumbagla with the token). On failure:
+    // re-opened and attached to the login again (ap_oturumbagla with the token). It is also
+    // what db::baglantiKaybiniIsle runs for a lost connection anywhere in the program. On failure:
     // "Ana Makina ile bağlantı koptu. Daha sonra tekrar deneyiniz" (caution), GirisOnay cleared,
     // the main window closed, false.
     bool BaglantiKontrol();
@@ -146,6 +149,7 @@ private:
     int m_baglantiId = 0;
     int m_varlikPortu = VarlikPortu;
     int m_varlikSuresi = 3000;
+    int m_yenidenBaglanmaSuresi = 10000;
     QTimer *m_varlikZamanAsimi = nullptr;
 };
 

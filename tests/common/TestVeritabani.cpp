@@ -30,7 +30,8 @@ QHash<QString, QString> readEnvFile(const QString &path)
 
 TestVeritabani::TestVeritabani(const QString &ad)
 {
-    const auto env = readEnvFile(QStringLiteral(BAYI_TEST_PGENV));
+    // BAYI_TEST_PGENV_DOSYASI names another cluster's file (the tests that restart a server).
+    const auto env = readEnvFile(qEnvironmentVariable("BAYI_TEST_PGENV_DOSYASI", QStringLiteral(BAYI_TEST_PGENV)));
     m_sock = env.value(QStringLiteral("PGC_SOCK"));
     m_port = env.value(QStringLiteral("PGC_PORT")).toInt();
     m_superPassword = env.value(QStringLiteral("PGC_SUPER_PASSWORD"));
