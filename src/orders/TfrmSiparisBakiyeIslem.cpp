@@ -58,7 +58,7 @@ TfrmSiparisBakiyeIslem::TfrmSiparisBakiyeIslem(const AlanBaglami &baglam, const 
 {
     setObjectName(QStringLiteral("frmSiparisBakiyeIslem"));
     setWindowTitle(QStringLiteral("Sipariş Bakiye İşlemleri"));
-    resize(1100, 480);
+    resize(1280, 480);
 
     m_toplam = new QLabel(this);
     m_toplam->setObjectName(QStringLiteral("lblSonuc"));
@@ -77,7 +77,8 @@ TfrmSiparisBakiyeIslem::TfrmSiparisBakiyeIslem(const AlanBaglami &baglam, const 
     m_tablo->setSelectionMode(QAbstractItemView::SingleSelection);
     m_tablo->setEditTriggers(QAbstractItemView::AllEditTriggers);
     m_tablo->setItemDelegateForColumn(kAciklama, new AciklamaDelegesi(m_tablo));
-    const int genislikler[kKolonSayisi] = {120, 120, 120, 220, 110, 80, 60, 70, 80, 100, 80, 240};
+    // The note column in sight without scrolling.
+    const int genislikler[kKolonSayisi] = {80, 130, 100, 200, 100, 80, 55, 70, 80, 100, 80, 240};
     for (int k = 0; k < kKolonSayisi; ++k)
         m_tablo->setColumnWidth(k, genislikler[k]);
     m_tablo->horizontalHeader()->setStretchLastSection(true);
@@ -91,7 +92,7 @@ TfrmSiparisBakiyeIslem::TfrmSiparisBakiyeIslem(const AlanBaglami &baglam, const 
     m_tablo->setUpdatesEnabled(false);
     for (int r = 0; r < m_satirlar.size(); ++r) {
         const kural::Satir &s = m_satirlar.at(r);
-        m_tablo->setItem(r, kTarih, salt(s.tarih.toString(QStringLiteral("dd.MM.yyyy HH:mm"))));
+        m_tablo->setItem(r, kTarih, salt(s.tarih.toString(QStringLiteral("dd.MM.yyyy"))));
         m_tablo->setItem(r, kSiparisNo, salt(s.siparisNo));
         m_tablo->setItem(r, kStokKodu, salt(s.stokKodu));
         m_tablo->setItem(r, kStokAdi, salt(s.stokAdi));
