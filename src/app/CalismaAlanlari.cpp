@@ -326,13 +326,20 @@ void plasiyerSayfalariniBagla(TfrmListeMain &pencere, const Alanlar &a)
     QObject::connect(&pencere, &TfrmListeMain::baglamHazirlandi, tahsilat, &TahsilatListesiSayfasi::hazirla);
 }
 
-// The orders page: an order balance goes back into the basket through the basket itself.
+// The orders page: an order balance goes back into the basket through the basket itself;
+// its product onto the tracking list and its equivalents through the product windows.
 void siparisleriBagla(const Alanlar &a)
 {
     SepetAlani *sepet = a.sepet;
+    UrunPencereleri *urun = a.arama->urunPencereleri();
     SiparisBakiyeleriSayfasi::Kancalar k;
     k.sepeteEkle = [sepet](const QString &stokKodu, const QString &fisNo, double kalan) {
         sepet->siparisBakiyesiniSepeteEkle(stokKodu, fisNo, kalan);
+    };
+    k.takipListesineEkle = [urun](const QString &stokKodu, const QString &stokAdi) { urun->takibeEkle(stokKodu, stokAdi); };
+    k.muadilleriGoster = [urun](const QString &, const QString &muadilKodu) {
+        if (!muadilKodu.trimmed().isEmpty() && muadilKodu.trimmed() != QLatin1String("0"))
+            urun->muadilPenceresi(muadilKodu);
     };
     a.siparis->bakiyeler()->kancalariKur(k);
 }

@@ -47,6 +47,7 @@ SiparisAktarimi::Ayarlar SiparisAktarimi::Ayarlar::sirketten(const TProperties &
     a.plasiyerDegisir = p.IsPlasiyerChange;
     a.yazdirma = !p.NetsisAktarim_Yazdirma;
     a.hatadaDevam = p.NetsisAktarim_HataGec;
+    a.bayiIsareti = p.FCompanyBr == QLatin1String(BayiIsaretliSirket);
     return a;
 }
 
@@ -99,6 +100,8 @@ void SiparisAktarimi::belgeyiKur(erp::Belge &b, const AktarimBasligi &h, const Q
     }
     if (a.projeAktif)
         bas.ProjeKodu = a.projeKodu;
+    if (a.bayiIsareti)
+        bas.Acik(12) = QStringLiteral("E");
 
     for (int i = 0; i < satirlar.size(); ++i) {
         const AktarimSatiri &s = satirlar[i];

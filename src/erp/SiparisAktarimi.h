@@ -24,6 +24,9 @@ class TProperties;
 // lost connection) finds the first document and marks the order with its number.
 class SiparisAktarimi {
 public:
+    // The company key whose order documents carry the ordering system's mark in ACIK12.
+    static constexpr const char *BayiIsaretliSirket = "Anadolu";
+
     struct Ayarlar {
         bool kdvDahil = false;          // KDVDAHIL
         bool projeAktif = false;        // IS_PROJE
@@ -33,6 +36,8 @@ public:
         bool plasiyerDegisir = false;   // ISPLSCHANGE
         bool yazdirma = true;           // not NETSISAKTARIM_YAZDIRMA
         bool hatadaDevam = false;       // NETSISAKTARIM_HATAGEC
+        // One company's ERP reports pick the documents of this program by ACIK12 = "E".
+        bool bayiIsareti = false;
         static Ayarlar sirketten(const TProperties &p);
     };
 

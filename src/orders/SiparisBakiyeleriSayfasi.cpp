@@ -8,6 +8,8 @@
 #include "config/SurecBayraklari.h"
 #include "config/TfrmPreloader.h"
 #include "orders/SiparisTakipDeposu.h"
+#include "orders/TfrmSiparisBakiyeIslem.h"
+#include "config/ModalYardimci.h"
 #include "session/TProgramUser.h"
 #include "shell/AnaPencereIslemleri.h"
 #include "shell/ExcelAktarim.h"
@@ -60,10 +62,7 @@ SiparisBakiyeleriSayfasi::SiparisBakiyeleriSayfasi(QWidget *parent)
     m_islemler->setObjectName(QStringLiteral("btnSiparisIslemleri"));
     m_irsaliye->setObjectName(QStringLiteral("btnSiparisIrsaliyelestirme"));
     connect(m_getir, &QPushButton::clicked, this, [this] { getir(); });
-    connect(m_islemler, &QPushButton::clicked, this, [this] {
-        if (m_kancalar.siparisIslemleri && m_grid->satirlar()->satirSayisi() > 0)
-            m_kancalar.siparisIslemleri();
-    });
+    connect(m_islemler, &QPushButton::clicked, this, &SiparisBakiyeleriSayfasi::siparisIslemleri);
     connect(m_irsaliye, &QPushButton::clicked, this, [this] {
         if (m_kancalar.irsaliyelestir)
             m_kancalar.irsaliyelestir();
@@ -104,7 +103,7 @@ SiparisBakiyeleriSayfasi::SiparisBakiyeleriSayfasi(QWidget *parent)
     connect(m_takip, &QAction::triggered, this, [this] {
         const int satir = m_grid->gecerliSatir();
         if (satir >= 0 && m_kancalar.takipListesineEkle)
-            m_kancalar.takipListesineEkle(deger(satir, QStringLiteral("stok_kodu")));
+            m_kancalar.takipListesineEkle(deger(satir, QStringLiteral("stok_kodu")), deger(satir, QStringLiteral("stok_Adi")));
     });
     connect(m_sepet, &QAction::triggered, this, [this] {
         const int satir = m_grid->gecerliSatir();
@@ -186,7 +185,7 @@ bool SiparisBakiyeleriSayfasi::getir()
 
 void SiparisBakiyeleriSayfasi::dugmeleriGuncelle()
 {
-    m_islemler->setEnabled(bool(m_kancalar.siparisIslemleri) && m_grid->satirlar()->satirSayisi() > 0);
+    m_islemler->setEnabled(m_grid->satirlar()->satirSayisi() > 0);
     m_irsaliye->setEnabled(bool(m_kancalar.irsaliyelestir));
 }
 
@@ -195,4 +194,39 @@ QString SiparisBakiyeleriSayfasi::deger(int satir, const QString &alan) const
     const SatirModeli *s = m_grid->satirlar();
     const int i = s->alanIndeksi(alan);
     return i < 0 ? QString() : s->metin(satir, i);
+}
+
+QList<SiparisBakiyeIslemKurallari::Satir> SiparisBakiyeleriSayfasi::kararSatirlari() const
+{
+    QList<SiparisBakiyeIslemKurallari::Satir> out;
+    const SatirModeli *s = m_grid->satirlar();
+    const auto sayi = [&](int satir, const QString &alan) {
+        const int i = s->alanIndeksi(alan);
+        return i < 0 ? 0.0 : s->sayi(satir, i);
+    };
+    for (int r = 0; r < s->satirSayisi(); ++r) {
+        SiparisBakiyeIslemKurallari::Satir k;
+        const int tarih = s->alanIndeksi(QStringLiteral("sthar_tarih"));
+        k.tarih = tarih < 0 ? QDateTime() : s->deger(r, tarih).toDateTime();
+        k.siparisNo = deger(r, QStringLiteral("FISNO"));
+        k.stokKodu = deger(r, QStringLiteral("stok_kodu"));
+        k.stokAdi = deger(r, QStringLiteral("stok_Adi"));
+        k.ureticiKodu = deger(r, QStringLiteral("URETICI_KODU"));
+        k.marka = deger(r, QStringLiteral("MARKA"));
+        k.stokDurum = deger(r, QStringLiteral("STOK_DURUM"));
+        k.bakiye = deger(r, QStringLiteral("STOK_BAKIYE"));
+        k.kalanMiktar = sayi(r, QStringLiteral("KALANMIK"));
+        k.netTutar = sayi(r, QStringLiteral("NETTUTAR"));
+        out << k;
+    }
+    return out;
+}
+
+void SiparisBakiyeleriSayfasi::siparisIslemleri()
+{
+    if (m_grid->satirlar()->satirSayisi() == 0 || !m_baglam.kullanici)
+        return;
+    TfrmSiparisBakiyeIslem pencere(m_baglam, kararSatirlari(),
+                                   m_grid->kolonGorunurMu(gorunum + QStringLiteral("STOK_BAKIYE")), window());
+    ModalCalistir(pencere);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "orders/SiparisBakiyeIslemKurallari.h"
 #include "shell/AlanBaglami.h"
 
 #include <QDate>
@@ -15,18 +16,18 @@ namespace grid { class VeriGrid; }
 // "Sipariş Bakiyeleri" of the orders page: the current customer's open ERP order lines
 // between "Başlangıç Tarihi" and "Bitiş Tarihi" ("Getir"), with the pop-up "Excel'e Aktar",
 // "Takip Listesine Ekle" and "Sepet'e ekle (Sipariş İptal Kaydı da oluşturur)", a double click
-// on "Muadil" for the equivalents, and the buttons "Sipariş İşlemleri" (only with rows) and
-// "Sipariş İrsaliyeleştirme". The items whose window belongs to another part of the program
-// work once that part connects them (the hooks below); until then they stay disabled.
+// on "Muadil" for the equivalents, and the buttons "Sipariş İşlemleri" (the decision window,
+// only with rows) and "Sipariş İrsaliyeleştirme". The items whose window belongs to another
+// part of the program work once that part connects them (the hooks below); until then they
+// stay disabled.
 class SiparisBakiyeleriSayfasi : public QWidget {
     Q_OBJECT
 public:
     // What the other parts of the program answer.
     struct Kancalar {
-        std::function<void(const QString &stokKodu)> takipListesineEkle;
+        std::function<void(const QString &stokKodu, const QString &stokAdi)> takipListesineEkle;
         std::function<void(const QString &stokKodu, const QString &fisNo, double kalanMiktar)> sepeteEkle;
         std::function<void(const QString &stokKodu, const QString &muadilKodu)> muadilleriGoster;
-        std::function<void()> siparisIslemleri;
         std::function<void()> irsaliyelestir;
     };
 
@@ -34,6 +35,7 @@ public:
 
     void hazirla(const AlanBaglami &baglam) { m_baglam = baglam; }
     void kancalariKur(const Kancalar &k);
+    const Kancalar &kancalar() const { return m_kancalar; }
     void tarihleriAyarla(const QDate &bas, const QDate &bit);
     // The stock balance and equivalents columns as the customer's rights allow.
     void kolonHaklari(bool bakiye, bool muadil);
@@ -41,6 +43,10 @@ public:
     // "Getir": only once the login has been accepted. True when the list was read.
     bool getir();
     void temizle();
+    // "Sipariş İşlemleri": the decision window over the listed balances (only with rows).
+    void siparisIslemleri();
+    // The listed balances as rows of the decision window.
+    QList<SiparisBakiyeIslemKurallari::Satir> kararSatirlari() const;
 
     grid::VeriGrid *grid() const { return m_grid; }
     QDateEdit *baslangic() const { return m_bas; }

@@ -90,3 +90,8 @@ QString guncellemeEngeli(const std::optional<QString> &miktar, const std::option
 }
 
 } // namespace SiparisDetayKurallari
+
+bool SiparisDetayKurallari::siparisSilGorunur(const QString &sirketAnahtari)
+{
+    return sirketAnahtari != QLatin1String(SiparisSilinmeyenSirket);
+}

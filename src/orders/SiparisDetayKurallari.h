@@ -19,6 +19,11 @@ double bakiye(double borc, double alacak);
 // "Sevkiyat Tipi" describes only "N" and "A".
 QString sevkiyatTipiMetni(const QString &sevkTipi);
 
+// The company key whose staff never delete an order from the order window ("Siparişi Sil"
+// hidden; its orders are closed in the ERP instead).
+inline constexpr const char *SiparisSilinmeyenSirket = "Kuzey";
+bool siparisSilGorunur(const QString &sirketAnahtari);
+
 // A typed ERP document number must be exactly 15 characters; an empty one passes.
 bool belgeNoGecerli(const QString &belgeNo);
 

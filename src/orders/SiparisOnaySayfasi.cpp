@@ -270,6 +270,7 @@ void SiparisOnaySayfasi::siparisAc()
         TfrmSiparisDetay pencere(m_baglam, deger(satir, QStringLiteral("siparis_no")).toInt(), this);
         pencere.aktariciKur(m_kancalar.aktar);
         pencere.yaslandirmaGostericiKur(m_kancalar.yaslandirmaGoster);
+        pencere.irsaliyelestiriciKur(m_kancalar.irsaliyelestir);
         if (pencere.yuklendi())
             ModalCalistirKarartmasiz(pencere);
     }

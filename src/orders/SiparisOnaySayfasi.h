@@ -34,6 +34,7 @@ public:
         SiparisAktarici aktar;                   // one order from the order window
         TopluSiparisAktarici topluAktar;         // the selected rows
         std::function<void(const QString &cariKodu)> yaslandirmaGoster;   // debt aging report
+        std::function<void(const QString &cariKodu)> irsaliyelestir;      // merging window, fetched
     };
 
     explicit SiparisOnaySayfasi(QWidget *parent = nullptr);

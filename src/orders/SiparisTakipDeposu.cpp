@@ -1,6 +1,9 @@
 #include "orders/SiparisTakipDeposu.h"
 
+#include "common/db/IslemKorumasi.h"
 #include "common/db/SqlSorgu.h"
+
+#include <QDate>
 
 QString SiparisTakipDeposu::siparisSql() { return QStringLiteral("EXEC ap_Siparis :CARIKOD,:ONAY"); }
 
@@ -31,4 +34,29 @@ SiparisKopyasi SiparisTakipDeposu::sepeteKopyala(const QSqlDatabase &db, int sip
         .bagla(QStringLiteral("KAYITID"), kayitId);
     q.ac();
     return {q.tamsayi(QStringLiteral("eklenen")), q.metin(QStringLiteral("atlanan"))};
+}
+
+void SiparisTakipDeposu::kararlariKaydet(const QSqlDatabase &db, const QString &cariKodu,
+                                         const QList<SiparisBakiyeIslemKurallari::Satir> &satirlar,
+                                         const QString &kayitId, int terminalNo)
+{
+    db::IslemKorumasi islem(db);
+    for (const SiparisBakiyeIslemKurallari::Satir &s : SiparisBakiyeIslemKurallari::kaydedilecekler(satirlar)) {
+        db::SqlSorgu q(db, QStringLiteral(
+            "INSERT INTO tb_siparisbakiyeislem (cari_kod, islem_tarih, stok_kodu, siparis_no, kalan_miktar, islem, "
+            "durum, ACIKLAMA, KAYITID, TERMINALNO) VALUES (:cari_kod, :islem_tarih, :stok_kodu, :siparis_no, "
+            ":kalan_miktar, :islem, :durum, :ACIKLAMA, :KAYITID, :TERMINALNO)"));
+        q.bagla(QStringLiteral("cari_kod"), cariKodu)
+            .bagla(QStringLiteral("islem_tarih"), QDateTime(QDate::currentDate(), QTime(0, 0)))
+            .bagla(QStringLiteral("stok_kodu"), s.stokKodu)
+            .bagla(QStringLiteral("siparis_no"), s.siparisNo)
+            .bagla(QStringLiteral("kalan_miktar"), s.kalanMiktar)
+            .bagla(QStringLiteral("islem"), s.islem)
+            .bagla(QStringLiteral("durum"), QStringLiteral("A"))
+            .bagla(QStringLiteral("ACIKLAMA"), s.aciklama.isEmpty() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(s.aciklama))
+            .bagla(QStringLiteral("KAYITID"), kayitId)
+            .bagla(QStringLiteral("TERMINALNO"), terminalNo);
+        q.calistir();
+    }
+    islem.onayla();
 }

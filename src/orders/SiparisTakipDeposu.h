@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/grid/SatirModeli.h"
+#include "orders/SiparisBakiyeIslemKurallari.h"
 
 #include <QDate>
 #include <QList>
@@ -28,6 +29,13 @@ public:
     static QString bakiyeSql();
     static QList<grid::SatirModeli::Baglama> bakiyeBaglamalari(const QString &cariKodu, const QDate &ilk,
                                                                const QDate &son);
+
+    // The decision insert of "Sipariş Bakiye İşlemleri" for every row with a decision, in grid
+    // order, all or none (a retry after a failure never records a decision twice). The
+    // database takes who recorded it, the terminal and the day from the session.
+    static void kararlariKaydet(const QSqlDatabase &db, const QString &cariKodu,
+                                const QList<SiparisBakiyeIslemKurallari::Satir> &satirlar, const QString &kayitId,
+                                int terminalNo);
 
     // "EXEC ap_SiparisToSepet :SIPNO,:PLASIYERMI,:PLASIYERKODU,:TERMINALNO,:KAYITID".
     static SiparisKopyasi sepeteKopyala(const QSqlDatabase &db, int siparisNo, const QString &plasiyermi,

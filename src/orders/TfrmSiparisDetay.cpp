@@ -224,6 +224,7 @@ TfrmSiparisDetay::TfrmSiparisDetay(const AlanBaglami &baglam, int siparisNo, QWi
     m_aktar->setObjectName(QStringLiteral("btnNetsiseAktar"));
     m_sil = new QPushButton(QStringLiteral("Siparişi Sil"), this);
     m_sil->setObjectName(QStringLiteral("btnSiparisiSil"));
+    m_sil->setVisible(!p || kural::siparisSilGorunur(p->FCompanyBr));
     m_muhasebe = new QPushButton(QStringLiteral("Muhasebe Onay"), this);
     m_muhasebe->setObjectName(QStringLiteral("btnMuhasebeOnay"));
     m_muhasebe->setVisible(p && p->MuhasebeOnay);
@@ -420,6 +421,8 @@ void TfrmSiparisDetay::muhasebeOnay()
 
 void TfrmSiparisDetay::siparisiSil()
 {
+    if (m_baglam.ayarlar && !kural::siparisSilGorunur(m_baglam.ayarlar->FCompanyBr))
+        return;
     if (!OnayAl(QStringLiteral("Sipariş Silinecek Eminmisiniz")))
         return;
     try {
@@ -472,6 +475,14 @@ void TfrmSiparisDetay::netsiseAktar()
     const SiparisAktarimCevabi c = m_aktarici(t);
     switch (c.durum) {
     case SiparisAktarimCevabi::Aktarildi:
+        if (!c.belgeNo.isEmpty())
+            m_belgeNo->setText(c.belgeNo);
+        // The order's open lines into a delivery note, when the company works that way.
+        if (p && p->IsIrsaliye && m_irsaliyelestir
+            && OnayAl(QStringLiteral("Siparişi ve bakiyeleri irsaliyeye çevirmek istiyormusunuz?")))
+            m_irsaliyelestir(m_baslik->kayitCariKodu);
+        accept();
+        return;
     case SiparisAktarimCevabi::Reddedildi:
         if (!c.belgeNo.isEmpty())
             m_belgeNo->setText(c.belgeNo);

@@ -23,7 +23,7 @@ namespace grid { class VeriGrid; }
 // red; "Satir Sil"; a double click changes a line when the company allows it), the totals
 // ("Alt Toplamlar", always the sum of the lines), the customer's balance and the margin grade
 // ("Finans"), the ERP fields ("Netsis Bilgi Ekranı") with the reply ("Cevap"), and the buttons
-// "Netsis'e Aktar", "Siparişi Sil" and "Muhasebe Onay". Every change is written at once by
+// "Netsis'e Aktar", "Siparişi Sil" (not for one company key) and "Muhasebe Onay". Every change is written at once by
 // the database, which keeps the header equal to the lines.
 class TfrmSiparisDetay : public QDialog {
     Q_OBJECT
@@ -35,6 +35,9 @@ public:
     bool yuklendi() const { return m_yuklendi; }
     void aktariciKur(SiparisAktarici aktarici) { m_aktarici = std::move(aktarici); }
     void yaslandirmaGostericiKur(std::function<void(const QString &)> g);
+    // The merging window for a customer (delivery note of its open order lines), offered
+    // after a transfer when the company converts orders into delivery notes (ISIRSALIYE).
+    void irsaliyelestiriciKur(std::function<void(const QString &cariKodu)> i) { m_irsaliyelestir = std::move(i); }
 
     // The operations of the buttons and the pop-up menu.
     void satirSil();
@@ -73,6 +76,7 @@ private:
     bool m_yuklendi = false;
     SiparisAktarici m_aktarici;
     std::function<void(const QString &)> m_yaslandirmaGoster;
+    std::function<void(const QString &)> m_irsaliyelestir;
 
     grid::VeriGrid *m_grid;
     QMenu *m_menu;

@@ -7,6 +7,7 @@
 #include "common/MesajKaydedici.h"
 #include "common/TestVeritabani.h"
 #include "common/db/SqlSorgu.h"
+#include "config/TProperties.h"
 #include "erp/KernelIslemleri.h"
 #include "erp/SiparisAktarimi.h"
 #include "orders/SiparisTestYardimci.h"
@@ -317,6 +318,31 @@ private slots:
         QCOMPARE(int(aktarim().pencereden(istek(201)).sonuc), int(Sonuc::Aktarildi));
         m_tdb->sqlCalistir(QStringLiteral("update sirket.tb_carisabit set kosul_kodu = 'K1' where cari_kod = 'A001'"));
         QTEST(deger(QStringLiteral("select coalesce(kosulkodu, '') from erp.tblsipamas where aciklama = '201'")), "beklenen");
+    }
+
+    // The company key that marks its documents: ACIK12 "E" for that key only, taken from the
+    // build's key through the company settings.
+    void sirketIsareti_data()
+    {
+        QTest::addColumn<QString>("anahtar");
+        QTest::addColumn<QString>("acik12");
+        QTest::newRow("the marking company") << SiparisAktarimi::BayiIsaretliSirket << "E";
+        QTest::newRow("this build's key") << "Lumbo" << "-";
+        QTest::newRow("the key is compared exactly") << "anadolu" << "-";
+    }
+    void sirketIsareti()
+    {
+        QFETCH(QString, anahtar);
+        TProperties p(m_klasor.filePath(QStringLiteral("Ayarlar.ini")));
+        p.FCompanyBr = anahtar;
+        SiparisAktarimi::Ayarlar a = SiparisAktarimi::Ayarlar::sirketten(p);
+        a.seriNo = QStringLiteral("W");
+        a.seriOtomatik = true;
+        MesajKaydedici kayit;
+        QCOMPARE(int(aktarim(a).pencereden(istek(201)).sonuc), int(Sonuc::Aktarildi));
+        QTEST(deger(QStringLiteral("select coalesce(e.acik12, '-') from erp.tblsipamas m join erp.tblfatuek e "
+                                   "on e.fkod = '6' and e.fatirsno = m.fatirs_no where m.aciklama = '201'")),
+              "acik12");
     }
 };
 

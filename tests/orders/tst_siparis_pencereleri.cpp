@@ -10,9 +10,12 @@
 #include "common/grid/VeriGrid.h"
 #include "config/SurecBayraklari.h"
 #include "orders/SiparisAlani.h"
+#include "orders/SiparisBakiyeleriSayfasi.h"
+#include "orders/TfrmSiparisBakiyeIslem.h"
 #include "orders/SiparisEkle.h"
 #include "orders/SiparisListesiSayfasi.h"
 #include "orders/SiparisOnaySayfasi.h"
+#include "orders/SiparisTakipDeposu.h"
 #include "orders/TfrmHataAciklama.h"
 #include "orders/TfrmSiparisDetay.h"
 #include "orders/TfrmSiparisGuncelleme.h"
@@ -30,7 +33,9 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTabWidget>
+#include <QLabel>
 #include <QTableView>
+#include <QTableWidget>
 #include <QtTest>
 
 using namespace sipt;
@@ -472,6 +477,175 @@ private slots:
         QCOMPARE(p->plasiyerListesi()->currentData().toString(), QStringLiteral("P01"));
         o.ayarlar.IsPlasiyerChange = false;
         p.reset();
+        db::baglantiKapat(QStringLiteral("pencere"));
+    }
+
+    // "Siparişi Sil" is not offered to the company whose orders are never deleted here, and
+    // the operation does nothing there either.
+    void siparisSilAnahtari_data()
+    {
+        QTest::addColumn<QString>("anahtar");
+        QTest::addColumn<bool>("gorunur");
+        QTest::newRow("this build") << "Lumbo" << true;
+        QTest::newRow("the company without deletion") << "Kuzey" << false;
+    }
+    void siparisSilAnahtari()
+    {
+        QFETCH(QString, anahtar);
+        QFETCH(bool, gorunur);
+        IstemciOrtami o;
+        o.girisYap(*m_tdb, QStringLiteral("pencere"), personel(), QStringLiteral("A001"));
+        o.ayarlar.FCompanyBr = anahtar;
+        TfrmSiparisDetay p(o.baglam, 201);
+        QVERIFY(p.yuklendi());
+        QCOMPARE(p.silDugmesi()->isVisibleTo(&p), gorunur);
+        MesajKaydedici kayit;
+        kayit.cevapla(true);
+        p.siparisiSil();
+        QCOMPARE(kayit.metinler(), gorunur ? QStringList{QStringLiteral("Sipariş Silinecek Eminmisiniz")} : QStringList{});
+        QCOMPARE(sahipDeger(*m_tdb, QStringLiteral("select onaylanmis from sirket.tb_siparis where siparis_no = 201")),
+                 gorunur ? QStringLiteral("S") : QStringLiteral("H"));
+        db::baglantiKapat(QStringLiteral("pencere"));
+    }
+
+    // After a transfer from the order window, a company that turns orders into delivery notes
+    // is asked whether to; "Evet" opens the merging window for the document's customer. No
+    // question after a failed transfer, with the setting off, or without a merging window.
+    void irsaliyeSorusu_data()
+    {
+        QTest::addColumn<bool>("irsaliye");
+        QTest::addColumn<bool>("pencereVar");
+        QTest::addColumn<int>("durum");
+        QTest::addColumn<bool>("evet");
+        QTest::addColumn<bool>("soruldu");
+        QTest::addColumn<QStringList>("acilan");
+        QTest::addColumn<bool>("kapandi");
+        const int aktarildi = SiparisAktarimCevabi::Aktarildi, basarisiz = SiparisAktarimCevabi::Basarisiz;
+        QTest::newRow("Evet") << true << true << aktarildi << true << true << QStringList{"A001"} << true;
+        QTest::newRow("Hayır") << true << true << aktarildi << false << true << QStringList{} << true;
+        QTest::newRow("setting off") << false << true << aktarildi << true << false << QStringList{} << true;
+        QTest::newRow("transfer failed") << true << true << basarisiz << true << false << QStringList{} << false;
+        QTest::newRow("no merging window") << true << false << aktarildi << true << false << QStringList{} << true;
+    }
+    void irsaliyeSorusu()
+    {
+        QFETCH(bool, irsaliye);
+        QFETCH(bool, pencereVar);
+        QFETCH(int, durum);
+        QFETCH(bool, evet);
+        QFETCH(bool, soruldu);
+        QFETCH(bool, kapandi);
+        IstemciOrtami o;
+        o.girisYap(*m_tdb, QStringLiteral("pencere"), personel(), QStringLiteral("A001"));
+        o.ayarlar.IsIrsaliye = irsaliye;
+        QStringList acilan;
+        {
+            TfrmSiparisDetay p(o.baglam, 201);
+            QVERIFY(p.yuklendi());
+            p.aktariciKur([&](const SiparisAktarimTalebi &) {
+                return SiparisAktarimCevabi{SiparisAktarimCevabi::Durum(durum), QStringLiteral("W00000000000001")};
+            });
+            if (pencereVar)
+                p.irsaliyelestiriciKur([&](const QString &cari) { acilan << cari; });
+            p.show();
+            MesajKaydedici kayit;
+            kayit.cevapla(true);
+            kayit.cevapla(evet);
+            p.netsiseAktar();
+            const QString soru = QStringLiteral("Siparişi ve bakiyeleri irsaliyeye çevirmek istiyormusunuz?");
+            QCOMPARE(kayit.metinler().contains(soru), soruldu);
+            QTEST(acilan, "acilan");
+            QCOMPARE(!p.isVisible(), kapandi);
+        }
+        db::baglantiKapat(QStringLiteral("pencere"));
+    }
+
+    // "Sipariş İşlemleri": the listed balances become the decision window's rows; the amount
+    // of the rows to ship; the checks of "Kaydet"; what is written, by whom, all at once.
+    void bakiyeKararlari()
+    {
+        m_tdb->sqlCalistir(QStringLiteral(
+            "delete from sirket.tb_siparisbakiyeislem; "
+            "insert into erp.tblsipatra (sube_kodu, stok_kodu, fisno, stra_sipkont, sthar_ftirsip, sthar_gckod, sthar_htur, "
+            "sthar_tarih, sthar_gcmik, sthar_bf, sthar_nf, sthar_kdv, depo_kodu, sthar_aciklama, sthar_carikod, firma_dovtut) "
+            "values (0, 'S3', 'S00000000000004', 1, '6', 'C', 'H', '2026-03-04', 4, 5, 5, 20, 1, 'A001', 'A001', 0)"));
+        IstemciOrtami o;
+        o.girisYap(*m_tdb, QStringLiteral("pencere"), musteri(QStringLiteral("A001")), QStringLiteral("A001"));
+        SiparisAlani alan;
+        alan.hazirla(o.baglam);
+        SiparisBakiyeleriSayfasi *b = alan.bakiyeler();
+        QVERIFY(!b->islemlerDugmesi()->isEnabled());
+        QVERIFY(b->getir());
+        QVERIFY(b->islemlerDugmesi()->isEnabled());
+        const QList<SiparisBakiyeIslemKurallari::Satir> satirlar = b->kararSatirlari();
+        QCOMPARE(satirlar.size(), 2);
+        QCOMPARE(satirlar.at(0).siparisNo, QStringLiteral("S00000000000001"));
+        QCOMPARE(satirlar.at(0).kalanMiktar, 6.0);
+        QCOMPARE(satirlar.at(0).netTutar, 5062.5);
+        QCOMPARE(satirlar.at(1).stokKodu, QStringLiteral("S3"));
+
+        TfrmSiparisBakiyeIslem p(o.baglam, satirlar, false);
+        QCOMPARE(p.windowTitle(), QStringLiteral("Sipariş Bakiye İşlemleri"));
+        QVERIFY(p.tablo()->isColumnHidden(TfrmSiparisBakiyeIslem::kBakiye));
+        QVERIFY(p.tablo()->isColumnHidden(TfrmSiparisBakiyeIslem::kNetTutar));
+        QCOMPARE(p.toplamEtiketi()->text(), QStringLiteral("Seçilenlerin Tutarı : 0,00"));
+        const auto yazilan = [&] {
+            return sahipDeger(*m_tdb, QStringLiteral(
+                "select coalesce(string_agg(concat_ws(':', siparis_no, stok_kodu, trim_scale(kalan_miktar), islem, durum, "
+                "coalesce(aciklama, '-'), kayitid, terminalno, islem_tarih = current_date), ',' order by inc_key_no), '') "
+                "from sirket.tb_siparisbakiyeislem"));
+        };
+        MesajKaydedici kayit;
+        p.kaydet();
+        QCOMPARE(kayit.metinler(), QStringList{QStringLiteral("En az bir sipariş için işlem seçmelisiniz...")});
+
+        // Only the first row with a decision needs a note; the amount counts "SEVK" only.
+        p.islemSec(0, QStringLiteral("IPTAL"));
+        QCOMPARE(p.toplamEtiketi()->text(), QStringLiteral("Seçilenlerin Tutarı : 0,00"));
+        p.islemSec(1, QStringLiteral("SEVK"));
+        p.aciklamaYaz(1, QStringLiteral("Haftaya"));
+        QCOMPARE(p.toplamEtiketi()->text(), QStringLiteral("Seçilenlerin Tutarı : 20,00"));
+        kayit.temizle();
+        p.kaydet();
+        QCOMPARE(kayit.metinler(), QStringList{QStringLiteral("Açıklama kısmını doldurmalısınız...")});
+        p.islemSec(0, QStringLiteral("SEVK"));
+        QCOMPARE(p.toplamEtiketi()->text(), QStringLiteral("Seçilenlerin Tutarı : 5082,50"));
+        p.islemSec(0, QStringLiteral("IPTAL"));
+        p.aciklamaYaz(0, QStringLiteral("Gerek kalmadı"));
+        p.aciklamaYaz(1, QString());
+
+        // All or none: a row the database refuses leaves none written, so a second "Kaydet"
+        // never records the first rows twice.
+        {
+            QList<SiparisBakiyeIslemKurallari::Satir> hatali = p.satirlar();
+            hatali[1].kalanMiktar = 5000000;
+            bool reddedildi = false;
+            try {
+                SiparisTakipDeposu::kararlariKaydet(o.baglam.db, QStringLiteral("A001"), hatali, QStringLiteral("A001"), 1);
+            } catch (const db::DbError &) {
+                reddedildi = true;
+            }
+            QVERIFY(reddedildi);
+            QCOMPARE(yazilan(), QString());
+        }
+
+        // "Hayır" writes nothing and keeps the window.
+        kayit.temizle();
+        kayit.cevapla(false);
+        p.kaydet();
+        QCOMPARE(kayit.metinler(), QStringList{QStringLiteral("Sipariş Bakiye İşlemleri kaydedilecek eminmisiniz?.")});
+        QVERIFY(!p.kaydedildi());
+        QCOMPARE(yazilan(), QString());
+
+        // "Evet": both decisions, the second without a note, recorded for the customer.
+        kayit.cevapla(true);
+        p.kaydet();
+        QVERIFY(p.kaydedildi());
+        QCOMPARE(yazilan(), QStringLiteral("S00000000000001:S1:6:IPTAL:A:Gerek kalmadı:A001:%1:t,"
+                                           "S00000000000004:S3:4:SEVK:A:-:A001:%1:t")
+                                .arg(o.kullanici.TerninalNo));
+        m_tdb->sqlCalistir(QStringLiteral("delete from sirket.tb_siparisbakiyeislem; "
+                                          "delete from erp.tblsipatra where fisno = 'S00000000000004'"));
         db::baglantiKapat(QStringLiteral("pencere"));
     }
 

@@ -1,5 +1,8 @@
 // The main window's shell: role rules, settings load, presentation profile, timers, closing.
 #include "app/CalismaAlanlari.h"
+#include "catalog/UrunPencereleri.h"
+#include "orders/SiparisAlani.h"
+#include "orders/SiparisBakiyeleriSayfasi.h"
 #include "common/MesajKaydedici.h"
 #include "common/TestVeritabani.h"
 #include "common/db/SqlSorgu.h"
@@ -16,6 +19,7 @@
 #include "shell/TfrmListeMain.h"
 
 #include <QAction>
+#include <QLineEdit>
 #include <QSqlField>
 #include <QToolBar>
 #include <QToolButton>
@@ -404,6 +408,28 @@ private slots:
         QVERIFY(!arama->kolonGorunurMu(QStringLiteral("grdAramaViewBakiye")));
         QVERIFY(!sepet->kolonGorunurMu(QStringLiteral("Grdv_Spt_Bakiye")));
         QVERIFY(arama->kolonGorunurMu(QStringLiteral("grdAramaViewMuadil")));
+
+        // The order balances reach the product windows: the tracking list's add window for
+        // the row's product, the equivalents window for a group (none for group 0).
+        {
+            auto *siparis = qobject_cast<SiparisAlani *>(w.calismaAlani(QStringLiteral("tabSiparis")));
+            auto *urun = w.findChild<UrunPencereleri *>();
+            QVERIFY(siparis && urun);
+            const SiparisBakiyeleriSayfasi::Kancalar &k = siparis->bakiyeler()->kancalar();
+            QVERIFY(k.takipListesineEkle && k.muadilleriGoster);
+            QStringList acilan;
+            auto baglanti = QObject::connect(urun, &UrunPencereleri::pencereAcildi, &w, [&](QWidget *p) {
+                const auto *kod = p->findChild<QLineEdit *>(QStringLiteral("edtStokKodu"));
+                acilan << p->objectName() + (kod ? QStringLiteral(":") + kod->text() : QString());
+                QMetaObject::invokeMethod(p, "reject", Qt::QueuedConnection);
+            });
+            MesajKaydedici kayit;
+            k.takipListesineEkle(QStringLiteral("S1"), QStringLiteral("Fren Balatası"));
+            k.muadilleriGoster(QStringLiteral("S1"), QStringLiteral("0"));
+            k.muadilleriGoster(QStringLiteral("S1"), QStringLiteral("12"));
+            QCOMPARE(acilan, (QStringList{"TfrmTakipListesiEkle:S1", "TfrmMuadilSiparis"}));
+            QObject::disconnect(baglanti);
+        }
 
         // The window's actions reach the areas the wiring connected them to.
         QAction *sepetEylemi = w.findChild<QAction *>(QStringLiteral("ackSepet"));
