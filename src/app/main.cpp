@@ -1,3 +1,4 @@
+#include "app/BayiUygulamasi.h"
 #include "app/ProgramNesneleri.h"
 #include "app/TekKopya.h"
 #include "config/MesajKapisi.h"
@@ -10,7 +11,7 @@
 
 int main(int argc, char *argv[])
 {
-    QApplication app(argc, argv);
+    BayiUygulamasi app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("bayiliste"));
     QCoreApplication::setApplicationVersion(SurumMetni());
 

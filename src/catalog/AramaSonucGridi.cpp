@@ -7,6 +7,7 @@
 #include "config/TProperties.h"
 #include "session/TProgramUser.h"
 #include "shell/ExcelAktarim.h"
+#include "shell/HataIsleyici.h"
 
 #include <QAction>
 #include <QKeyEvent>
@@ -404,7 +405,8 @@ QString AramaSonucGridi::sorgula(const std::function<QString(const QSqlDatabase 
     try {
         SatirModeli::baglantiyiSerbestBirak(m_baglam.db);
         return is(m_baglam.db);
-    } catch (const db::DbError &) {
+    } catch (const db::DbError &e) {
+        hataKaydet(QStringLiteral("AramaSonucGridi ipucu"), e.mesaj());
         return QString();
     }
 }

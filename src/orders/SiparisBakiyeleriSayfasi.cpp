@@ -11,6 +11,7 @@
 #include "session/TProgramUser.h"
 #include "shell/AnaPencereIslemleri.h"
 #include "shell/ExcelAktarim.h"
+#include "shell/HataIsleyici.h"
 
 #include <QAction>
 #include <QDateEdit>
@@ -177,7 +178,7 @@ bool SiparisBakiyeleriSayfasi::getir()
         s->tamaminiYukle();
     } catch (const db::DbError &e) {
         temizle();
-        MesajGoster(QStringLiteral("Sipariş bakiyeleri okunamadı: ") + e.mesaj(), mtUyari);
+        HataMesaji(QStringLiteral("Sipariş bakiyeleri okunamadı: ") + e.mesaj(), mtUyari, e);
         return false;
     }
     dugmeleriGuncelle();

@@ -9,6 +9,7 @@
 #include "orders/CariSecimi.h"
 #include "orders/TfrmSiparisBilgi.h"
 #include "session/TProgramUser.h"
+#include "shell/HataIsleyici.h"
 
 #include <QApplication>
 #include <QUrlQuery>
@@ -178,7 +179,7 @@ SiparisAkisi::Sonuc SiparisAkisi::kaydet(const SiparisBilgisi &bilgi, const Sevk
         mesaj = kayit.mesaj;
         m_siparisNo = kayit.siparisNo;
     } catch (const db::DbError &e) {
-        MesajGoster(QStringLiteral("Sipariş Kaydedilemedi ") + db::hataMetni(e), mtDikkat);
+        HataMesaji(QStringLiteral("Sipariş Kaydedilemedi ") + db::hataMetni(e), mtDikkat, e);
         return Sonuc::Kaydedilemedi;
     }
     MesajGoster(QStringLiteral("Sipariş Başarıyla Kaydedildi .") + mesaj, mtOlumlu);
@@ -219,7 +220,7 @@ bool SiparisGonder::calistir(const AlanBaglami &baglam, QWidget *parent)
     try {
         sonuc = akis.calistir();
     } catch (const db::DbError &e) {
-        MesajGoster(QStringLiteral("Hata : ") + db::hataMetni(e), mtUyari);
+        HataMesaji(QStringLiteral("Hata : ") + db::hataMetni(e), mtUyari, e);
         return false;
     }
     if (sonuc == SiparisAkisi::Sonuc::OdemeIstegi)

@@ -7,6 +7,7 @@
 #include "config/MesajKapisi.h"
 #include "config/TProperties.h"
 #include "session/TProgramUser.h"
+#include "shell/HataIsleyici.h"
 
 #include <QDoubleSpinBox>
 #include <QFrame>
@@ -342,7 +343,7 @@ bool TfrmSiparisEkle::sepeteEkle()
             return false;
         }
     } catch (const db::DbError &e) {
-        MesajGoster(QStringLiteral("Hata : ") + e.mesaj(), mtUyari);
+        HataMesaji(QStringLiteral("Hata : ") + e.mesaj(), mtUyari, e);
         return false;
     }
     m_yazildi = true;
