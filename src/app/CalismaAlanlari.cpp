@@ -1,6 +1,7 @@
 // The one place where the features meet: the main window knows work areas only through their
 // base class, and the features do not include one another.
 #include "app/CalismaAlanlari.h"
+#include "app/DestekAraclari.h"
 
 #include "analysis/PlasiyerAlani.h"
 #include "analysis/StokAlani.h"
@@ -38,6 +39,7 @@
 #include "orders/SiparisOnaySayfasi.h"
 #include "session/TProgramUser.h"
 #include "config/TfrmPreloader.h"
+#include "shell/HataIsleyici.h"
 #include "shell/KorunanZamanlayici.h"
 #include "common/grid/VeriGrid.h"
 #include "config/ModalYardimci.h"
@@ -117,7 +119,7 @@ void aramayiBagla(TfrmListeMain &pencere, const Alanlar &a)
         try {
             pencere.GetGridValues();
         } catch (const db::DbError &e) {
-            MesajGoster(QStringLiteral("Sütun ayarları okunamadı:\n%1").arg(e.mesaj()), mtUyari);
+            HataMesaji(QStringLiteral("Sütun ayarları okunamadı:\n%1").arg(e.mesaj()), mtUyari, e);
         }
     });
     pencere.ilkGosterimAdimlari().doldur(TfrmListeMain::IlkGosterimAdimAdlari[24], [arama] {
@@ -449,4 +451,5 @@ void calismaAlanlariniKur(TfrmListeMain &pencere)
     siparisleriBagla(a);
     siparisOnayiBagla(pencere, a);
     plasiyerSayfalariniBagla(pencere, a);
+    destekAraclariniKur(pencere);
 }

@@ -1,10 +1,12 @@
 #include "app/ProgramNesneleri.h"
 
 #include "app/CalismaAlanlari.h"
+#include "app/HataKurulumu.h"
 #include "catalog/TfrmUrunSepetListesi.h"
 #include "app/TfrmUser.h"
 #include "config/TfrmPreloader.h"
 #include "session/TDataListeModul.h"
+#include "shell/HataIsleyici.h"
 #include "shell/TFormArkaplan.h"
 #include "shell/TfrmListeMain.h"
 
@@ -21,6 +23,7 @@ std::unique_ptr<T> olustur(QStringList &order, const char *name)
 ProgramNesneleri::ProgramNesneleri()
 {
     m_main = olustur<TfrmListeMain>(m_order, "TfrmListeMain");
+    m_errors = hataIsleyicisiniKur(*m_main);
     calismaAlanlariniKur(*m_main);
     m_data = olustur<TDataListeModul>(m_order, "TDataListeModul");
     m_preloader = olustur<TfrmPreloader>(m_order, "TfrmPreloader");
@@ -31,10 +34,13 @@ ProgramNesneleri::ProgramNesneleri()
 
 ProgramNesneleri::~ProgramNesneleri()
 {
+    // From here on errors are only logged.
+    hataIsleyicisiniKapat(m_errors.get());
     m_basketList.reset();
     m_backdrop.reset();
     m_user.reset();
     m_preloader.reset();
     m_data.reset();
+    m_errors.reset();
     m_main.reset();
 }

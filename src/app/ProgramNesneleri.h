@@ -4,6 +4,7 @@
 
 #include <memory>
 
+class HataIsleyici;
 class TfrmListeMain;
 class TDataListeModul;
 class TfrmPreloader;
@@ -22,6 +23,7 @@ public:
     ProgramNesneleri &operator=(const ProgramNesneleri &) = delete;
 
     TfrmListeMain *anaPencere() const { return m_main.get(); }
+    HataIsleyici *hataIsleyici() const { return m_errors.get(); }
     TDataListeModul *veriModulu() const { return m_data.get(); }
     TfrmPreloader *mesgulPenceresi() const { return m_preloader.get(); }
     TfrmUser *raporTutucu() const { return m_user.get(); }
@@ -33,6 +35,7 @@ public:
 
 private:
     std::unique_ptr<TfrmListeMain> m_main;
+    std::unique_ptr<HataIsleyici> m_errors;  // the program-wide error handler, right after the main window
     std::unique_ptr<TDataListeModul> m_data;
     std::unique_ptr<TfrmPreloader> m_preloader;
     std::unique_ptr<TfrmUser> m_user;

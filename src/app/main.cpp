@@ -1,3 +1,4 @@
+#include "app/BayiUygulamasi.h"
 #include "app/ProgramNesneleri.h"
 #include "app/TekKopya.h"
 #include "config/MesajKapisi.h"
@@ -12,7 +13,7 @@ int main(int argc, char *argv[])
 {
     // The embedded browser shares the window's drawing context; set before the application.
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-    QApplication app(argc, argv);
+    BayiUygulamasi app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("bayiliste"));
     QCoreApplication::setApplicationVersion(SurumMetni());
 

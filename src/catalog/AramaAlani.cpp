@@ -19,6 +19,7 @@
 #include "session/TProgramUser.h"
 #include "shell/AnaPencereIslemleri.h"
 #include "shell/GorunumDegistirici.h"
+#include "shell/HataIsleyici.h"
 #include "shell/KolonDuzeni.h"
 #include "shell/PencereHedefi.h"
 #include "shell/RolKurallari.h"
@@ -111,7 +112,7 @@ AramaAlani::AramaAlani(QWidget *parent)
     connect(m_grid, &AramaSonucGridi::alanAyarlariIstendi, this, &AramaAlani::alanAyarlari);
     connect(m_grid->satirlar(), &grid::SatirModeli::yuklemeBitti, this, &AramaAlani::logYazilacak);
     connect(m_grid->satirlar(), &grid::SatirModeli::yuklemeKesildi, this, [](const QString &hata) {
-        MesajGoster(QStringLiteral("Arama sonuçlarının tamamı okunamadı: ") + hata, mtUyari);
+        HataMesaji(QStringLiteral("Arama sonuçlarının tamamı okunamadı: ") + hata, mtUyari, QStringLiteral("AramaAlani"), {});
     });
     m_menu = AramaSonucGridi::menuOlustur(this);
     menuyuBagla();
@@ -304,7 +305,7 @@ void AramaAlani::bilgiPaneliniYenile()
         m_bilgi->notGoster(UrunDeposu::stokNotu(baglanti(), m_grid->stokKodu(satir)));
     } catch (const db::DbError &e) {
         m_bilgi->notGoster(QString());
-        MesajGoster(QStringLiteral("Ürün notu okunamadı: ") + e.mesaj(), mtUyari);
+        HataMesaji(QStringLiteral("Ürün notu okunamadı: ") + e.mesaj(), mtUyari, e);
     }
 }
 
@@ -322,7 +323,7 @@ void AramaAlani::oemNumaralariniYenile()
         m_oem->goster(kod, ad, UrunDeposu::oemNumaralari(baglanti(), kod));
     } catch (const db::DbError &e) {
         m_oem->goster(kod, ad, {});
-        MesajGoster(QStringLiteral("OEM numaraları okunamadı: ") + e.mesaj(), mtUyari);
+        HataMesaji(QStringLiteral("OEM numaraları okunamadı: ") + e.mesaj(), mtUyari, e);
     }
 }
 
@@ -344,12 +345,12 @@ void AramaAlani::hazirla(const AlanBaglami &baglam)
         m_panel->varyantAyarla(AramaDeposu::varyant(baglanti()));
     } catch (const db::DbError &e) {
         m_panel->varyantAyarla(AramaVaryanti::Standart);
-        MesajGoster(QStringLiteral("Arama ayarı okunamadı: ") + e.mesaj(), mtUyari);
+        HataMesaji(QStringLiteral("Arama ayarı okunamadı: ") + e.mesaj(), mtUyari, e);
     }
     try {
         m_panel->listeleriYukle();
     } catch (const db::DbError &e) {
-        MesajGoster(QStringLiteral("Arama listeleri yüklenemedi: ") + e.mesaj(), mtUyari);
+        HataMesaji(QStringLiteral("Arama listeleri yüklenemedi: ") + e.mesaj(), mtUyari, e);
     }
     // Captions and amounts readable from the start; the user's own widths over them.
     grid::baslangicGenislikleri(*m_grid);
@@ -479,7 +480,7 @@ bool AramaAlani::bul()
             m_bekleyenLog.reset();
             if (durum == db::BaglantiDurumu::Bitti)
                 return false;
-            MesajGoster(db::zamanAsimi(e) ? aramaZamanAsimi : QStringLiteral("Arama yapılamadı: ") + e.mesaj(), mtUyari);
+            HataMesaji(db::zamanAsimi(e) ? aramaZamanAsimi : QStringLiteral("Arama yapılamadı: ") + e.mesaj(), mtUyari, e);
             return false;
         }
     }
@@ -523,7 +524,7 @@ void AramaAlani::logYazilacak()
     try {
         AramaDeposu::logYaz(m_baglam.db, log);
     } catch (const db::DbError &e) {
-        MesajGoster(QStringLiteral("Arama kaydı yazılamadı: ") + e.mesaj(), mtUyari);
+        HataMesaji(QStringLiteral("Arama kaydı yazılamadı: ") + e.mesaj(), mtUyari, e);
     }
 }
 

@@ -4,6 +4,7 @@
 #include "common/grid/SatirModeli.h"
 #include "common/grid/StokGostergeleri.h"
 #include "config/MesajKapisi.h"
+#include "shell/HataIsleyici.h"
 
 #include <QAbstractItemView>
 #include <QCheckBox>
@@ -309,7 +310,7 @@ void AramaFiltrePaneli::anaDegisti()
     try {
         altKategoriYukle();
     } catch (const db::DbError &e) {
-        MesajGoster(QStringLiteral("Alt kategoriler yüklenemedi: ") + e.mesaj(), mtUyari);
+        HataMesaji(QStringLiteral("Alt kategoriler yüklenemedi: ") + e.mesaj(), mtUyari, e);
     }
 }
 
@@ -325,7 +326,7 @@ void AramaFiltrePaneli::aracMarkaDegisti()
     try {
         modelYukle();
     } catch (const db::DbError &e) {
-        MesajGoster(QStringLiteral("Araç modelleri yüklenemedi: ") + e.mesaj(), mtUyari);
+        HataMesaji(QStringLiteral("Araç modelleri yüklenemedi: ") + e.mesaj(), mtUyari, e);
     }
 }
 

@@ -8,6 +8,7 @@
 #include "config/TProperties.h"
 #include "session/TProgramUser.h"
 #include "shell/ExcelAktarim.h"
+#include "shell/HataIsleyici.h"
 
 #include <QAction>
 #include <QKeyEvent>
@@ -408,7 +409,7 @@ QString AramaSonucGridi::sorgula(const std::function<QString(const QSqlDatabase 
         return is(m_baglam.db);
     } catch (const db::DbError &e) {
         // A hint never interrupts the grid; the failure goes to the log.
-        qWarning("İpucu okunamadı: %s", qPrintable(e.mesaj()));
+        hataKaydet(QStringLiteral("İpucu okunamadı"), e.mesaj());
         return QString();
     }
 }

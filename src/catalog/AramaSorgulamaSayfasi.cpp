@@ -8,6 +8,7 @@
 #include "session/TProgramUser.h"
 #include "shell/AnaPencereIslemleri.h"
 #include "shell/ExcelAktarim.h"
+#include "shell/HataIsleyici.h"
 
 #include <QDateEdit>
 #include <QHBoxLayout>
@@ -94,7 +95,7 @@ bool AramaSorgulamaSayfasi::getir()
                                 {QStringLiteral("BASTARIH"), m_bas->date()},
                                 {QStringLiteral("BITTARIH"), m_bit->date()}});
     } catch (const db::DbError &e) {
-        MesajGoster(QStringLiteral("Arama kayıtları okunamadı: ") + e.mesaj(), mtUyari);
+        HataMesaji(QStringLiteral("Arama kayıtları okunamadı: ") + e.mesaj(), mtUyari, e);
         return false;
     }
     return true;

@@ -8,6 +8,7 @@
 #include "config/MesajKapisi.h"
 #include "config/TProperties.h"
 #include "config/TfrmPreloader.h"
+#include "shell/HataIsleyici.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -71,7 +72,7 @@ void OemFiyatAlani::hazirla(const AlanBaglami &baglam)
     try {
         m_arac->addItems(UrunDeposu::oemAraclari(baglam.db));
     } catch (const db::DbError &e) {
-        MesajGoster(QStringLiteral("Araç listesi okunamadı: ") + db::hataMetni(e), mtUyari);
+        HataMesaji(QStringLiteral("Araç listesi okunamadı: ") + db::hataMetni(e), mtUyari, e);
     }
 }
 
@@ -93,7 +94,7 @@ bool OemFiyatAlani::bul()
                                 {QStringLiteral("ARAC"), m_arac->currentText()}});
         m_grid->satirlar()->tamaminiYukle();
     } catch (const db::DbError &e) {
-        MesajGoster(QStringLiteral("OEM fiyatları okunamadı: ") + db::hataMetni(e), mtUyari);
+        HataMesaji(QStringLiteral("OEM fiyatları okunamadı: ") + db::hataMetni(e), mtUyari, e);
         return false;
     }
     return true;

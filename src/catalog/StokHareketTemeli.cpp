@@ -7,6 +7,7 @@
 #include "config/MesajKapisi.h"
 #include "config/ModalYardimci.h"
 #include "session/TProgramUser.h"
+#include "shell/HataIsleyici.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -120,7 +121,7 @@ void StokHareketTemeli::ortakHazirlik()
         }
         m_oncekiKod->setText(StokHareketDeposu::oncekiKod(m_baglam.db, m_stokKodu));
     } catch (const db::DbError &e) {
-        MesajGoster(QStringLiteral("Yıllar okunamadı: ") + db::hataMetni(e), mtUyari);
+        HataMesaji(QStringLiteral("Yıllar okunamadı: ") + db::hataMetni(e), mtUyari, e);
     }
     m_yil->setCurrentIndex(0);
     m_hazirlaniyor = false;
@@ -155,7 +156,7 @@ void StokHareketTemeli::listeyiAc(const QString &sql, const QList<grid::SatirMod
         m_grid->satirlar()->ac(m_baglam.db, sql, baglamalar);
         m_grid->satirlar()->tamaminiYukle();
     } catch (const db::DbError &e) {
-        MesajGoster(QStringLiteral("Stok hareketleri okunamadı: ") + db::hataMetni(e), mtUyari);
+        HataMesaji(QStringLiteral("Stok hareketleri okunamadı: ") + db::hataMetni(e), mtUyari, e);
     }
 }
 

@@ -9,6 +9,7 @@
 #include "config/TfrmPreloader.h"
 #include "session/TProgramUser.h"
 #include "shell/ExcelAktarim.h"
+#include "shell/HataIsleyici.h"
 
 #include <QHBoxLayout>
 #include <QMenu>
@@ -84,7 +85,7 @@ bool TakipKontrolSayfasi::yenile()
         m_grid->satirlar()->ac(m_baglam.db, TakipDeposu::takipListesiTumSql,
                                TakipDeposu::takipListesiTumBaglamalari(u->CariPlasiyerKodu));
     } catch (const db::DbError &e) {
-        MesajGoster(QStringLiteral("Takip listesi okunamadı: ") + db::hataMetni(e), mtUyari);
+        HataMesaji(QStringLiteral("Takip listesi okunamadı: ") + db::hataMetni(e), mtUyari, e);
         return false;
     }
     return true;

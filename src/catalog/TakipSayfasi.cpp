@@ -8,6 +8,7 @@
 #include "common/grid/VeriGrid.h"
 #include "config/MesajKapisi.h"
 #include "session/TProgramUser.h"
+#include "shell/HataIsleyici.h"
 
 #include <QAction>
 #include <QMenu>
@@ -79,7 +80,7 @@ bool TakipSayfasi::yukle()
         m_grid->satirlar()->ac(m_baglam.db, TakipDeposu::takipListesiSql, {{QStringLiteral("CARIKOD"), u->CariKodu}});
         m_grid->satirlar()->tamaminiYukle();
     } catch (const db::DbError &e) {
-        MesajGoster(QStringLiteral("Takip listesi okunamadı: ") + db::hataMetni(e), mtUyari);
+        HataMesaji(QStringLiteral("Takip listesi okunamadı: ") + db::hataMetni(e), mtUyari, e);
         return false;
     }
     return true;
@@ -97,7 +98,7 @@ bool TakipSayfasi::satirSil()
         TakipDeposu::sil(m_baglam.db, static_cast<int>(s->sayi(satir, s->alanIndeksi(QStringLiteral("INCKEYNO")))),
                          m_baglam.kullanici->CariKodu);
     } catch (const db::DbError &e) {
-        MesajGoster(QStringLiteral("Satır silinemedi: ") + db::hataMetni(e), mtUyari);
+        HataMesaji(QStringLiteral("Satır silinemedi: ") + db::hataMetni(e), mtUyari, e);
         return false;
     }
     yukle();

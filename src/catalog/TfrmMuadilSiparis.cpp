@@ -11,6 +11,7 @@
 #include "config/MesajKapisi.h"
 #include "config/TProperties.h"
 #include "session/TProgramUser.h"
+#include "shell/HataIsleyici.h"
 
 #include <QHBoxLayout>
 #include <QMenu>
@@ -169,7 +170,7 @@ void TfrmMuadilSiparis::yukle()
                                               u && u->Plasiyermi == QLatin1String("E"));
     } catch (const db::DbError &e) {
         m_satirlar.clear();
-        MesajGoster(QStringLiteral("Muadiller okunamadı: ") + db::hataMetni(e), mtUyari);
+        HataMesaji(QStringLiteral("Muadiller okunamadı: ") + db::hataMetni(e), mtUyari, e);
     }
     using grid::AlanTuru;
     grid::SatirModeli *s = m_grid->satirlar();

@@ -4,6 +4,7 @@
 #include "common/db/DbError.h"
 #include "common/db/HataMetni.h"
 #include "config/MesajKapisi.h"
+#include "shell/HataIsleyici.h"
 
 #include <QBuffer>
 #include <QHBoxLayout>
@@ -171,7 +172,7 @@ void TfrmResim::resimleriYukle()
     try {
         resimler = UrunDeposu::resimler(m_db, m_kod->text());
     } catch (const db::DbError &e) {
-        MesajGoster(QStringLiteral("Resimler okunamadı: ") + db::hataMetni(e), mtUyari);
+        HataMesaji(QStringLiteral("Resimler okunamadı: ") + db::hataMetni(e), mtUyari, e);
         return;
     }
     for (int i = 0; i < resimler.size(); ++i) {

@@ -7,6 +7,7 @@
 #include "config/MesajKapisi.h"
 #include "config/TProperties.h"
 #include "session/TProgramUser.h"
+#include "shell/HataIsleyici.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -122,7 +123,7 @@ void TfrmStokHareket::ilkGosterim()
     try {
         aile = StokHareketDeposu::aileKodlari(m_baglam.db, u ? u->AyniCari : QString());
     } catch (const db::DbError &e) {
-        MesajGoster(QStringLiteral("Cari kodları okunamadı: ") + db::hataMetni(e), mtUyari);
+        HataMesaji(QStringLiteral("Cari kodları okunamadı: ") + db::hataMetni(e), mtUyari, e);
     }
     if (aile.isEmpty())
         aile << cari;

@@ -8,6 +8,7 @@
 #include "common/grid/VeriGrid.h"
 #include "config/MesajKapisi.h"
 #include "shell/ExcelAktarim.h"
+#include "shell/HataIsleyici.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -144,7 +145,7 @@ void TfrmStokMuadil::showEvent(QShowEvent *olay)
     try {
         m_marka->addItems(MuadilDeposu::markalar(m_db));
     } catch (const db::DbError &e) {
-        MesajGoster(QStringLiteral("Markalar okunamadı: ") + db::hataMetni(e), mtUyari);
+        HataMesaji(QStringLiteral("Markalar okunamadı: ") + db::hataMetni(e), mtUyari, e);
     }
     bul();
 }
@@ -163,7 +164,7 @@ void TfrmStokMuadil::bul()
                                                                   m_muadilId->text().trimmed()));
         m_grid->satirlar()->tamaminiYukle();
     } catch (const db::DbError &e) {
-        MesajGoster(QStringLiteral("Stoklar okunamadı: ") + db::hataMetni(e), mtUyari);
+        HataMesaji(QStringLiteral("Stoklar okunamadı: ") + db::hataMetni(e), mtUyari, e);
     }
 }
 
@@ -192,7 +193,7 @@ bool TfrmStokMuadil::seciliMuadilYap()
     try {
         MuadilDeposu::muadilYap(m_db, kodlar);
     } catch (const db::DbError &e) {
-        MesajGoster(QStringLiteral("Muadil yapılamadı: ") + db::hataMetni(e), mtUyari);
+        HataMesaji(QStringLiteral("Muadil yapılamadı: ") + db::hataMetni(e), mtUyari, e);
         return false;
     }
     MesajGoster(QStringLiteral("Seçilen stoklar muadil yapıldı.."), mtOlumlu);
@@ -208,7 +209,7 @@ bool TfrmStokMuadil::seciliMuadildenCikar()
     try {
         MuadilDeposu::muadilCikar(m_db, kodlar);
     } catch (const db::DbError &e) {
-        MesajGoster(QStringLiteral("Muadillikten çıkarılamadı: ") + db::hataMetni(e), mtUyari);
+        HataMesaji(QStringLiteral("Muadillikten çıkarılamadı: ") + db::hataMetni(e), mtUyari, e);
         return false;
     }
     MesajGoster(QStringLiteral("Seçilen stoklar muadillikten çıkarıldı.."), mtOlumlu);

@@ -7,6 +7,7 @@
 #include "common/grid/VeriGrid.h"
 #include "config/MesajKapisi.h"
 #include "session/TProgramUser.h"
+#include "shell/HataIsleyici.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -103,7 +104,7 @@ void TfrmTakipListesi::onayDegisti(int satir, int alan)
     try {
         TakipDeposu::onayYaz(m_baglam.db, m_gelenler.at(satir).inckeyno, cari, onayli(satir));
     } catch (const db::DbError &e) {
-        MesajGoster(QStringLiteral("Onay kaydedilemedi: ") + db::hataMetni(e), mtUyari);
+        HataMesaji(QStringLiteral("Onay kaydedilemedi: ") + db::hataMetni(e), mtUyari, e);
     }
 }
 
@@ -133,7 +134,7 @@ int TfrmTakipListesi::sepeteEkle()
         } catch (const db::DbError &e) {
             // The basket has the line; the product comes back at the next check and the add
             // then changes that line instead of adding another.
-            MesajGoster(QStringLiteral("Takip listesinden silinemedi: ") + db::hataMetni(e), mtUyari);
+            HataMesaji(QStringLiteral("Takip listesinden silinemedi: ") + db::hataMetni(e), mtUyari, e);
         }
     }
     if (tasinan == 0)

@@ -5,6 +5,7 @@
 #include "common/db/HataMetni.h"
 #include "config/MesajKapisi.h"
 #include "session/TProgramUser.h"
+#include "shell/HataIsleyici.h"
 
 #include <QFormLayout>
 #include <QGroupBox>
@@ -85,7 +86,7 @@ bool TfrmTakipListesiEkle::takibeEkle()
         if (e.sqlState() == QLatin1String("23505"))
             MesajGoster(kDahaOnce, mtDikkat);
         else
-            MesajGoster(QStringLiteral("Takip listesine eklenemedi: ") + db::hataMetni(e), mtUyari);
+            HataMesaji(QStringLiteral("Takip listesine eklenemedi: ") + db::hataMetni(e), mtUyari, e);
     }
     accept();
     return m_eklendi;

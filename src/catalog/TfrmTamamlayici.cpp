@@ -3,6 +3,7 @@
 #include "common/db/DbError.h"
 #include "common/db/HataMetni.h"
 #include "config/MesajKapisi.h"
+#include "shell/HataIsleyici.h"
 #include "support/TRehber.h"
 
 #include <QHBoxLayout>
@@ -213,7 +214,7 @@ void TfrmTamamlayici::gruplariDoldur(int seciliId)
         m_grupListesi = MuadilDeposu::gruplar(m_db);
     } catch (const db::DbError &e) {
         m_grupListesi.clear();
-        MesajGoster(QStringLiteral("Tamamlayıcı gruplar okunamadı: ") + db::hataMetni(e), mtUyari);
+        HataMesaji(QStringLiteral("Tamamlayıcı gruplar okunamadı: ") + db::hataMetni(e), mtUyari, e);
     }
     m_yukleniyor = true;
     m_gruplar->setRowCount(0);
@@ -259,7 +260,7 @@ void TfrmTamamlayici::uyeleriYukle()
         try {
             m_uyeListesi = MuadilDeposu::uyeler(m_db, grup);
         } catch (const db::DbError &e) {
-            MesajGoster(QStringLiteral("Tamamlayıcı ürünler okunamadı: ") + db::hataMetni(e), mtUyari);
+            HataMesaji(QStringLiteral("Tamamlayıcı ürünler okunamadı: ") + db::hataMetni(e), mtUyari, e);
         }
     }
     m_yukleniyor = true;
@@ -305,7 +306,7 @@ bool TfrmTamamlayici::grupYaz(int satir, const QString &aciklama)
             MuadilDeposu::grupDegistir(m_db, id, ad);
         }
     } catch (const db::DbError &e) {
-        MesajGoster(QStringLiteral("Grup kaydedilemedi: ") + db::hataMetni(e), mtUyari);
+        HataMesaji(QStringLiteral("Grup kaydedilemedi: ") + db::hataMetni(e), mtUyari, e);
         return false;
     }
     QMetaObject::invokeMethod(this, [this, id] { gruplariDoldur(id); }, Qt::QueuedConnection);
@@ -345,7 +346,7 @@ bool TfrmTamamlayici::uyeYaz(int satir, const QString &stokKodu)
         else if (MuadilDeposu::uyeDegistir(m_db, grup, m_uyeListesi.at(satir).stokKodu, kod) == 0)
             return false;
     } catch (const db::DbError &e) {
-        MesajGoster(QStringLiteral("Tamamlayıcı ürün kaydedilemedi: ") + db::hataMetni(e), mtUyari);
+        HataMesaji(QStringLiteral("Tamamlayıcı ürün kaydedilemedi: ") + db::hataMetni(e), mtUyari, e);
         return false;
     }
     QMetaObject::invokeMethod(this, [this] { uyeleriYukle(); }, Qt::QueuedConnection);
@@ -360,7 +361,7 @@ bool TfrmTamamlayici::grupSil()
     try {
         MuadilDeposu::grupSil(m_db, grup);
     } catch (const db::DbError &e) {
-        MesajGoster(QStringLiteral("Grup silinemedi: ") + db::hataMetni(e), mtUyari);
+        HataMesaji(QStringLiteral("Grup silinemedi: ") + db::hataMetni(e), mtUyari, e);
         return false;
     }
     gruplariDoldur(0);
@@ -377,7 +378,7 @@ bool TfrmTamamlayici::uyeSil()
     try {
         MuadilDeposu::uyeSil(m_db, grup, m_uyeListesi.at(satir).stokKodu);
     } catch (const db::DbError &e) {
-        MesajGoster(QStringLiteral("Tamamlayıcı ürün silinemedi: ") + db::hataMetni(e), mtUyari);
+        HataMesaji(QStringLiteral("Tamamlayıcı ürün silinemedi: ") + db::hataMetni(e), mtUyari, e);
         return false;
     }
     uyeleriYukle();

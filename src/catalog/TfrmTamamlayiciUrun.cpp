@@ -4,6 +4,7 @@
 #include "common/db/DbError.h"
 #include "common/db/HataMetni.h"
 #include "config/MesajKapisi.h"
+#include "shell/HataIsleyici.h"
 
 #include <QLabel>
 #include <QListWidget>
@@ -42,7 +43,7 @@ void TfrmTamamlayiciUrun::yukle()
         m_gruplar = MuadilDeposu::urunGruplari(m_db, m_stokKodu);
     } catch (const db::DbError &e) {
         m_gruplar.clear();
-        MesajGoster(QStringLiteral("Tamamlayıcı ürünler okunamadı: ") + db::hataMetni(e), mtUyari);
+        HataMesaji(QStringLiteral("Tamamlayıcı ürünler okunamadı: ") + db::hataMetni(e), mtUyari, e);
     }
     for (const MuadilDeposu::Grup &g : std::as_const(m_gruplar)) {
         auto *oge = new QListWidgetItem(g.aciklama, m_liste);
@@ -60,7 +61,7 @@ bool TfrmTamamlayiciUrun::grupSec(int satir)
     try {
         uyeler = MuadilDeposu::grupUyeleri(m_db, m_gruplar.at(satir).id);
     } catch (const db::DbError &e) {
-        MesajGoster(QStringLiteral("Tamamlayıcı ürünler okunamadı: ") + db::hataMetni(e), mtUyari);
+        HataMesaji(QStringLiteral("Tamamlayıcı ürünler okunamadı: ") + db::hataMetni(e), mtUyari, e);
         return false;
     }
     if (uyeler.isEmpty())

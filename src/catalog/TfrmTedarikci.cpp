@@ -7,6 +7,7 @@
 #include "common/db/HataMetni.h"
 #include "config/MesajKapisi.h"
 #include "config/TProperties.h"
+#include "shell/HataIsleyici.h"
 
 #include <QKeyEvent>
 #include <QListWidget>
@@ -71,7 +72,7 @@ void TfrmTedarikci::yukle()
         m_tedarikciler = UrunDeposu::tedarikciler(m_db);
     } catch (const db::DbError &e) {
         m_tedarikciler.clear();
-        MesajGoster(QStringLiteral("Tedarikçiler okunamadı: ") + db::hataMetni(e), mtUyari);
+        HataMesaji(QStringLiteral("Tedarikçiler okunamadı: ") + db::hataMetni(e), mtUyari, e);
     }
     for (const QString &t : std::as_const(m_tedarikciler)) {
         auto *oge = new QListWidgetItem(t, m_kartlar);

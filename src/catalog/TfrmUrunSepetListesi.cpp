@@ -6,6 +6,7 @@
 #include "common/grid/KolonYardimci.h"
 #include "common/grid/VeriGrid.h"
 #include "config/MesajKapisi.h"
+#include "shell/HataIsleyici.h"
 
 #include <QHBoxLayout>
 #include <QMenu>
@@ -88,6 +89,6 @@ void TfrmUrunSepetListesi::yukle()
         m_grid->satirlar()->ac(m_db, StokHareketDeposu::sepetListesiSql, {{QStringLiteral("STOKKODU"), m_stokKodu}});
         m_grid->satirlar()->tamaminiYukle();
     } catch (const db::DbError &e) {
-        MesajGoster(QStringLiteral("Sepet listesi okunamadı: ") + db::hataMetni(e), mtUyari);
+        HataMesaji(QStringLiteral("Sepet listesi okunamadı: ") + db::hataMetni(e), mtUyari, e);
     }
 }

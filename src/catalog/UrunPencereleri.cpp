@@ -19,6 +19,7 @@
 #include "config/ModalYardimci.h"
 #include "config/TProperties.h"
 #include "session/TProgramUser.h"
+#include "shell/HataIsleyici.h"
 
 #include <QAction>
 #include <QBuffer>
@@ -275,7 +276,8 @@ QImage UrunPencereleri::ilkResim(const QString &stokKodu) const
         tampon.open(QIODevice::ReadOnly);
         QImageReader okuyucu(&tampon, bicim == QLatin1String("JPG") ? QByteArray("jpeg") : bicim.toLower().toLatin1());
         return okuyucu.read();
-    } catch (const db::DbError &) {
+    } catch (const db::DbError &e) {
+        hataKaydet(QStringLiteral("UrunPencereleri resim"), e.mesaj());
         return {};
     }
 }

@@ -1,4 +1,5 @@
 #include "config/MesajKapisi.h"
+#include "config/MesajPenceresi.h"
 
 #include "config/ModalYardimci.h"
 #include "config/TfrmSorgu.h"
@@ -16,6 +17,19 @@ bool pencereYok() { return qobject_cast<QApplication *>(QCoreApplication::instan
 } // namespace
 
 void mesajDinleyiciKur(MesajDinleyici *listener) { g_listener = listener; }
+
+void MesajPenceresi(const QString &text, const std::function<void()> &show)
+{
+    if (g_listener) {
+        g_listener->mesaj(text, mtUyari);
+        return;
+    }
+    if (pencereYok()) {
+        std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
+        return;
+    }
+    show();
+}
 
 void MesajGoster(const QString &text, int kind) { MesajGoster(text, kind, QString()); }
 

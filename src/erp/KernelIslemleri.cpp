@@ -4,6 +4,7 @@
 #include "config/TProperties.h"
 #include "session/TDataListeModul.h"
 #include "session/TProgramUser.h"
+#include "shell/HataIsleyici.h"
 
 namespace {
 
@@ -54,7 +55,7 @@ std::unique_ptr<erp::Kernel> KernelIslemleri::KernelCreate(bool &ARun)
     } catch (const erp::Hata &e) {
         iz(QStringLiteral("KernelCreate"));
         ARun = false;
-        MesajGoster(QStringLiteral("NetopenX ayarları bulunamıyor...") + e.mesaj(), mtUyari);
+        HataMesaji(QStringLiteral("NetopenX ayarları bulunamıyor...") + e.mesaj(), mtUyari, QStringLiteral("KernelIslemleri"), {});
         if (g_gizleyici)
             g_gizleyici();
         throw SessizDurdurma();
@@ -70,7 +71,7 @@ std::unique_ptr<erp::Kernel> KernelIslemleri::KernelCreate(bool &ARun, const erp
         return kernel;
     } catch (const erp::Hata &e) {
         ARun = false;
-        MesajGoster(QStringLiteral("NetopenX ayarları bulunamıyor...") + e.mesaj(), mtUyari);
+        HataMesaji(QStringLiteral("NetopenX ayarları bulunamıyor...") + e.mesaj(), mtUyari, QStringLiteral("KernelIslemleri"), {});
         if (g_gizleyici)
             g_gizleyici();
         throw SessizDurdurma();
@@ -93,7 +94,7 @@ std::unique_ptr<erp::Sirket> KernelIslemleri::SirketCreate(erp::Kernel *AKernel,
         return AKernel->sirketAc(ASubeKodu, kullanici, sifre);
     } catch (const erp::Hata &e) {
         // Without a company nothing further can work: the operation stops here.
-        MesajGoster(QStringLiteral("Netsis Hata : ") + e.mesaj(), mtUyari);
+        HataMesaji(QStringLiteral("Netsis Hata : ") + e.mesaj(), mtUyari, QStringLiteral("KernelIslemleri"), {});
         throw SessizDurdurma();
     }
 }
@@ -127,7 +128,7 @@ void KernelIslemleri::SiparisBas(erp::Kernel *, erp::Sirket *ASirket, const QStr
             throw erp::Hata(QStringLiteral("Şirket açık değil"));
         ASirket->yazdir(erp::BelgeTipi::Siparis, sSiparisNo, sCariKodu);
     } catch (const erp::Hata &e) {
-        MesajGoster(QStringLiteral("Hata: ") + e.mesaj(), mtUyari);
+        HataMesaji(QStringLiteral("Hata: ") + e.mesaj(), mtUyari, QStringLiteral("KernelIslemleri"), {});
     }
 }
 
@@ -149,7 +150,7 @@ void KernelIslemleri::KernelClose(std::unique_ptr<erp::Kernel> &AKernel)
         AKernel.reset();
     } catch (const erp::Hata &e) {
         AKernel.reset();
-        MesajGoster(QStringLiteral("NetopenX Hata...") + e.mesaj(), mtUyari);
+        HataMesaji(QStringLiteral("NetopenX Hata...") + e.mesaj(), mtUyari, QStringLiteral("KernelIslemleri"), {});
         throw SessizDurdurma();
     }
 }

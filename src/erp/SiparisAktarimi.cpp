@@ -7,6 +7,7 @@
 #include "config/TProperties.h"
 #include "config/TfrmPreloader.h"
 #include "erp/KernelIslemleri.h"
+#include "shell/HataIsleyici.h"
 
 #include <QCoreApplication>
 #include <QStringList>
@@ -201,12 +202,12 @@ SiparisAktarimi::PencereCevabi SiparisAktarimi::pencereden(const PencereIstegi &
     } catch (const erp::Hata &e) {
         if (aktarildi)
             return cevap;
-        MesajGoster(uyariMetni(e.mesaj()), mtUyari);
+        HataMesaji(uyariMetni(e.mesaj()), mtUyari, QStringLiteral("SiparisAktarimi"), {});
         return {Sonuc::Basarisiz, denenen};
     } catch (const db::DbError &e) {
         if (aktarildi)
             return cevap;
-        MesajGoster(uyariMetni(db::hataMetni(e)), mtUyari);
+        HataMesaji(uyariMetni(db::hataMetni(e)), mtUyari, e);
         return {Sonuc::Basarisiz, denenen};
     }
     return cevap;
@@ -278,7 +279,7 @@ SiparisAktarimi::TopluOzet SiparisAktarimi::toplu(const QList<TopluSatir> &satir
                 hata += QStringLiteral("\n") + db::hataMetni(e);
             }
             if (!m_ayarlar.hatadaDevam) {
-                MesajGoster(uyariMetni(hata), mtUyari);
+                HataMesaji(uyariMetni(hata), mtUyari, QStringLiteral("SiparisAktarimi"), {});
                 dur = true;
             }
         }

@@ -9,6 +9,7 @@
 #include "config/TfrmPreloader.h"
 #include "finance/YaslandirmaDeposu.h"
 #include "session/TProgramUser.h"
+#include "shell/HataIsleyici.h"
 
 #include <QDateEdit>
 #include <QFontMetrics>
@@ -123,7 +124,7 @@ bool BolgeYaslandirmaSayfasi::yenile()
         m_grid->satirlar()->ac(m_baglam.db, YaslandirmaDeposu::bolgeSql(tarih()),
                                YaslandirmaDeposu::bolgeBaglari(u->CariPlasiyerKodu, tarih()));
     } catch (const db::DbError &e) {
-        MesajGoster(QStringLiteral("Hata : ") + db::hataMetni(e), mtDikkat);
+        HataMesaji(QStringLiteral("Hata : ") + db::hataMetni(e), mtDikkat, e);
         return false;
     }
     return true;

@@ -14,6 +14,7 @@
 #include "finance/TFrmFaturaDetay.h"
 #include "session/TProgramUser.h"
 #include "shell/ExcelAktarim.h"
+#include "shell/HataIsleyici.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -95,7 +96,7 @@ QGroupBox *toplamKutusu(const QString &baslik, QLineEdit *kutu, QWidget *parent)
 
 void hataGoster(const db::DbError &e)
 {
-    MesajGoster(QStringLiteral("Hata : ") + db::hataMetni(e), mtDikkat);
+    HataMesaji(QStringLiteral("Hata : ") + db::hataMetni(e), mtDikkat, e);
 }
 
 } // namespace

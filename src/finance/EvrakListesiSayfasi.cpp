@@ -11,6 +11,7 @@
 #include "finance/CariHesapIslemi.h"
 #include "session/TProgramUser.h"
 #include "shell/ExcelAktarim.h"
+#include "shell/HataIsleyici.h"
 
 #include <QHBoxLayout>
 #include <QMenu>
@@ -85,7 +86,7 @@ bool EvrakListesiSayfasi::getir()
         SatirModeli::baglantiyiSerbestBirak(m_baglam.db);
         CariHareketDeposu(m_baglam.db).cekSenetAc(*m_grid->satirlar(), m_baglam.kullanici->CariKodu);
     } catch (const db::DbError &e) {
-        MesajGoster(QStringLiteral("Hata : ") + db::hataMetni(e), mtDikkat);
+        HataMesaji(QStringLiteral("Hata : ") + db::hataMetni(e), mtDikkat, e);
         return false;
     }
     return true;
@@ -100,7 +101,7 @@ bool EvrakListesiSayfasi::cekSenetUyari()
         SatirModeli::baglantiyiSerbestBirak(m_baglam.db);
         CariHareketDeposu(m_baglam.db).bugunVadeliAc(*m_grid->satirlar(), m_baglam.kullanici->CariKodu);
     } catch (const db::DbError &e) {
-        MesajGoster(QStringLiteral("Hata : ") + db::hataMetni(e), mtDikkat);
+        HataMesaji(QStringLiteral("Hata : ") + db::hataMetni(e), mtDikkat, e);
         return false;
     }
     if (s->satirSayisi() == 0)

@@ -8,6 +8,7 @@
 #include "finance/YaslandirmaHesapSayfasi.h"
 #include "finance/YaslandirmaRaporu.h"
 #include "session/TProgramUser.h"
+#include "shell/HataIsleyici.h"
 
 #include <QDateEdit>
 #include <QHideEvent>
@@ -143,7 +144,7 @@ bool FinansAlani::yaslandirmaDoldur()
     try {
         kirmizi = m_yaslandirma->YaslandirmaRaporu2(m_baglam.kullanici->CariKodu);
     } catch (const db::DbError &e) {
-        MesajGoster(QStringLiteral("Hata : ") + db::hataMetni(e), mtDikkat);
+        HataMesaji(QStringLiteral("Hata : ") + db::hataMetni(e), mtDikkat, e);
     }
     return kirmizi;
 }

@@ -16,6 +16,7 @@
 #include "finance/FaturaRaporu.h"
 #include "finance/RaporGosterimi.h"
 #include "shell/ExcelAktarim.h"
+#include "shell/HataIsleyici.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -318,7 +319,7 @@ bool TFrmFaturaDetay::yukle()
         kutuyaYaz(QStringLiteral("ACIK3"), ek.acik3);
         kutuyaYaz(QStringLiteral("ACIK4"), ek.acik4);
     } catch (const db::DbError &e) {
-        MesajGoster(QStringLiteral("Hata : ") + db::hataMetni(e), mtDikkat);
+        HataMesaji(QStringLiteral("Hata : ") + db::hataMetni(e), mtDikkat, e);
         return false;
     }
     m_grid->gorunum()->setFocus();
@@ -345,7 +346,7 @@ void TFrmFaturaDetay::eBelgeGetir()
     try {
         bilgi = FaturaDeposu(m_baglam.db).eBelgeBilgisi(kutu(QStringLiteral("FATIRS_NO"))->text());
     } catch (const db::DbError &e) {
-        MesajGoster(QStringLiteral("Hata : ") + db::hataMetni(e), mtDikkat);
+        HataMesaji(QStringLiteral("Hata : ") + db::hataMetni(e), mtDikkat, e);
         return;
     }
     if (!bilgi) {

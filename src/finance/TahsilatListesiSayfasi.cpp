@@ -11,6 +11,7 @@
 #include "finance/TfrmTahsilat.h"
 #include "session/TProgramUser.h"
 #include "shell/ExcelAktarim.h"
+#include "shell/HataIsleyici.h"
 
 #include <QDateEdit>
 #include <QHBoxLayout>
@@ -91,7 +92,7 @@ bool TahsilatListesiSayfasi::getir()
         m_grid->satirlar()->ac(m_baglam.db, TahsilatDeposu::ziyaretListesiSql(),
                                TahsilatDeposu::ziyaretListesiBaglari(u->CariPlasiyerKodu, m_bas->date(), m_bit->date()));
     } catch (const db::DbError &e) {
-        MesajGoster(QStringLiteral("Hata : ") + db::hataMetni(e), mtDikkat);
+        HataMesaji(QStringLiteral("Hata : ") + db::hataMetni(e), mtDikkat, e);
         return false;
     }
     m_okundu = true;

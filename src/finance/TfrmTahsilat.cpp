@@ -9,6 +9,7 @@
 #include "finance/OrtalamaVadeHesabi.h"
 #include "finance/YaslandirmaRaporu.h"
 #include "session/TProgramUser.h"
+#include "shell/HataIsleyici.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -33,7 +34,7 @@ const QString gorunum = QStringLiteral("grdTahsilatFormView");
 
 void hataSoyle(const db::DbError &e)
 {
-    MesajGoster(QStringLiteral("Hata : ") + db::hataMetni(e), mtDikkat);
+    HataMesaji(QStringLiteral("Hata : ") + db::hataMetni(e), mtDikkat, e);
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "config/TProperties.h"
 #include "finance/YaslandirmaDeposu.h"
 #include "session/TProgramUser.h"
+#include "shell/HataIsleyici.h"
 
 #include <cmath>
 
@@ -31,7 +32,7 @@ bool VadeKontrolu::VadeKontrol(const AlanBaglami &baglam)
     try {
         gecikmis = YaslandirmaDeposu::vadeKontrol(baglam.db, baglam.kullanici->CariKodu, baglam.ayarlar->Vade_GecmisGun);
     } catch (const db::DbError &e) {
-        MesajGoster(QStringLiteral("Hata : ") + db::hataMetni(e), mtDikkat);
+        HataMesaji(QStringLiteral("Hata : ") + db::hataMetni(e), mtDikkat, e);
         return false;
     }
     const QString metin = uyariMetni(*baglam.ayarlar, gecikmis);

@@ -8,6 +8,7 @@
 #include "reports/TfrmRaporOnizleme.h"
 #include "reports/VeriKaynagi.h"
 #include "session/TProgramUser.h"
+#include "shell/HataIsleyici.h"
 
 using namespace rapor;
 
@@ -149,7 +150,7 @@ bool YaslandirmaRaporu::gosterHataSoyle(const AlanBaglami &baglam, const QString
     try {
         return goster(baglam, cariKodu, tarih, parent);
     } catch (const db::DbError &e) {
-        MesajGoster(QStringLiteral("Hata : ") + db::hataMetni(e), mtDikkat);
+        HataMesaji(QStringLiteral("Hata : ") + db::hataMetni(e), mtDikkat, e);
         return false;
     }
 }

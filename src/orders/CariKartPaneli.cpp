@@ -9,6 +9,7 @@
 #include "config/TProperties.h"
 #include "orders/CariSecimi.h"
 #include "session/TProgramUser.h"
+#include "shell/HataIsleyici.h"
 
 #include <QApplication>
 #include <QFontMetrics>
@@ -161,7 +162,7 @@ void CariKartPaneli::yenile()
         m_satirlar->ac(m_baglam.db, s.sql, s.baglar);
     } catch (const db::DbError &e) {
         QApplication::restoreOverrideCursor();
-        MesajGoster(QStringLiteral("Hata : ") + db::hataMetni(e), mtUyari);
+        HataMesaji(QStringLiteral("Hata : ") + db::hataMetni(e), mtUyari, e);
         return;
     }
     QApplication::restoreOverrideCursor();

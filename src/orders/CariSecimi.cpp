@@ -9,13 +9,14 @@
 #include "orders/TfrmSepetCariAktar.h"
 #include "session/TDataListeModul.h"
 #include "session/TProgramUser.h"
+#include "shell/HataIsleyici.h"
 #include "support/TRehber.h"
 
 namespace {
 
 void hataGoster(const db::DbError &e)
 {
-    MesajGoster(QStringLiteral("Hata : ") + db::hataMetni(e), mtUyari);
+    HataMesaji(QStringLiteral("Hata : ") + db::hataMetni(e), mtUyari, e);
 }
 
 } // namespace

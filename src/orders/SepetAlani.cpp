@@ -15,6 +15,7 @@
 #include "orders/SiparisEkle.h"
 #include "session/TProgramUser.h"
 #include "shell/ExcelAktarim.h"
+#include "shell/HataIsleyici.h"
 #include "shell/KolonDuzeni.h"
 #include "shell/PencereHedefi.h"
 #include "shell/RolKurallari.h"
@@ -51,7 +52,7 @@ void hataGoster(const db::DbError &e, int tur = mtUyari)
 {
     if (db::kopukBaglantiyiIsle(e))
         return;
-    MesajGoster(QStringLiteral("Hata : ") + e.mesaj(), tur);
+    HataMesaji(QStringLiteral("Hata : ") + e.mesaj(), tur, e);
 }
 
 } // namespace
@@ -171,7 +172,8 @@ QWidget *SepetAlani::icerikOlustur()
         try {
             return UrunBilgiDeposu::tedarikciStokAciklamasi(m_baglam.db, stokKodu,
                                                             m_baglam.kullanici->Plasiyermi == QLatin1String("E"));
-        } catch (const db::DbError &) {
+        } catch (const db::DbError &e) {
+            hataKaydet(QStringLiteral("SepetAlani ipucu"), e.mesaj());
             return QString();
         }
     });
@@ -283,7 +285,7 @@ void SepetAlani::sevkiyatYerleriniYukle()
     try {
         m_sevkiyatSecici->doldur(SiparisDeposu::sevkiyatYerleri(m_baglam.db, m_cokluSube));
     } catch (const db::DbError &e) {
-        MesajGoster(QStringLiteral("Sevkiyat yerleri okunamadı:\n%1").arg(e.mesaj()), mtUyari);
+        HataMesaji(QStringLiteral("Sevkiyat yerleri okunamadı:\n%1").arg(e.mesaj()), mtUyari, e);
     }
 }
 
@@ -494,7 +496,8 @@ bool SepetAlani::sepetteSatirVar()
             yukle();
         }
         return satirSayisi() > 0;
-    } catch (const db::DbError &) {
+    } catch (const db::DbError &e) {
+        hataKaydet(QStringLiteral("SepetAlani"), e.mesaj());
         return false;
     }
 }

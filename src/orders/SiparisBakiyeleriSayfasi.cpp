@@ -13,6 +13,7 @@
 #include "session/TProgramUser.h"
 #include "shell/AnaPencereIslemleri.h"
 #include "shell/ExcelAktarim.h"
+#include "shell/HataIsleyici.h"
 
 #include <QAction>
 #include <QDateEdit>
@@ -176,7 +177,7 @@ bool SiparisBakiyeleriSayfasi::getir()
         s->tamaminiYukle();
     } catch (const db::DbError &e) {
         temizle();
-        MesajGoster(QStringLiteral("Sipariş bakiyeleri okunamadı: ") + e.mesaj(), mtUyari);
+        HataMesaji(QStringLiteral("Sipariş bakiyeleri okunamadı: ") + e.mesaj(), mtUyari, e);
         return false;
     }
     dugmeleriGuncelle();

@@ -9,6 +9,7 @@
 #include "orders/TfrmSiparisEkle.h"
 #include "session/TProgramUser.h"
 #include "shell/AlanBaglami.h"
+#include "shell/HataIsleyici.h"
 #include "shell/KolonDuzeni.h"
 
 namespace {
@@ -124,7 +125,7 @@ bool SiparisEkle(const AlanBaglami &baglam, const QString &stokKodu, int kaynak,
         if (!dialog.yazildi())
             return false;
     } catch (const db::DbError &e) {
-        MesajGoster(QStringLiteral("Hata : ") + e.mesaj(), mtUyari);
+        HataMesaji(QStringLiteral("Hata : ") + e.mesaj(), mtUyari, e);
         return false;
     }
     SepetBildirimi::instance()->bildir(u.CariKodu);
@@ -147,7 +148,7 @@ bool SiparisIceriginiSepeteEkle(const AlanBaglami &baglam, int siparisNo, QWidge
         kopya = SiparisTakipDeposu::sepeteKopyala(baglam.db, siparisNo, u.Plasiyermi, u.PlasiyerKodu, u.TerninalNo,
                                                   SiparisEkleKurallari::kayitId(u));
     } catch (const db::DbError &e) {
-        MesajGoster(QStringLiteral("Sipariş sepete eklenemedi: ") + e.mesaj(), mtUyari);
+        HataMesaji(QStringLiteral("Sipariş sepete eklenemedi: ") + e.mesaj(), mtUyari, e);
         return false;
     }
     if (kopya.atlanan.isEmpty())

@@ -11,6 +11,7 @@
 #include "orders/CariSecimi.h"
 #include "orders/TfrmSiparisBilgi.h"
 #include "session/TProgramUser.h"
+#include "shell/HataIsleyici.h"
 
 #include <QApplication>
 #include <QUrlQuery>
@@ -197,7 +198,7 @@ SiparisAkisi::Sonuc SiparisAkisi::kaydet(const SiparisBilgisi &bilgi, const Sevk
             }
             return Sonuc::Kaydedilemedi;
         }
-        MesajGoster(QStringLiteral("Sipariş Kaydedilemedi ") + db::hataMetni(e), mtDikkat);
+        HataMesaji(QStringLiteral("Sipariş Kaydedilemedi ") + db::hataMetni(e), mtDikkat, e);
         return Sonuc::Kaydedilemedi;
     }
     MesajGoster(QStringLiteral("Sipariş Başarıyla Kaydedildi .") + mesaj, mtOlumlu);
@@ -239,7 +240,7 @@ bool SiparisGonder::calistir(const AlanBaglami &baglam, QWidget *parent)
         sonuc = akis.calistir();
     } catch (const db::DbError &e) {
         if (!db::kopukBaglantiyiIsle(e))
-            MesajGoster(QStringLiteral("Hata : ") + db::hataMetni(e), mtUyari);
+            HataMesaji(QStringLiteral("Hata : ") + db::hataMetni(e), mtUyari, e);
         return false;
     }
     if (sonuc == SiparisAkisi::Sonuc::OdemeIstegi)

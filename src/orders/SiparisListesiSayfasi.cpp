@@ -9,6 +9,7 @@
 #include "orders/SiparisEkle.h"
 #include "orders/SiparisTakipDeposu.h"
 #include "session/TProgramUser.h"
+#include "shell/HataIsleyici.h"
 
 #include <QAction>
 #include <QItemSelectionModel>
@@ -125,7 +126,7 @@ bool SiparisListesiSayfasi::yukle()
         }
     } catch (const db::DbError &e) {
         temizle();
-        MesajGoster(QStringLiteral("Siparişler okunamadı: ") + e.mesaj(), mtUyari);
+        HataMesaji(QStringLiteral("Siparişler okunamadı: ") + e.mesaj(), mtUyari, e);
         return false;
     }
     if (!siparisSec(onceki) && m_siparisler->satirlar()->satirSayisi() > 0)

@@ -12,6 +12,7 @@
 #include "orders/TfrmHataAciklama.h"
 #include "orders/TfrmSiparisDetay.h"
 #include "orders/TfrmSiparisKilit.h"
+#include "shell/HataIsleyici.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -218,9 +219,9 @@ bool SiparisOnaySayfasi::yukle(bool bildir)
     } catch (const db::DbError &e) {
         // The minute timer and the actions reload quietly; a reload the user asked for says so.
         if (bildir)
-            MesajGoster(QStringLiteral("Bekleyen siparişler okunamadı: ") + e.mesaj(), mtUyari);
+            HataMesaji(QStringLiteral("Bekleyen siparişler okunamadı: ") + e.mesaj(), mtUyari, e);
         else
-            qWarning("Bekleyen siparişler okunamadı: %s", qPrintable(e.mesaj()));
+            hataKaydet(QStringLiteral("SiparisOnaySayfasi"), QStringLiteral("Bekleyen siparişler okunamadı: ") + e.mesaj());
         return false;
     }
     const int odakSatir = satirBul(odak);

@@ -3,6 +3,7 @@
 #include "common/db/DbError.h"
 #include "config/MesajKapisi.h"
 #include "orders/SiparisOnayDeposu.h"
+#include "shell/HataIsleyici.h"
 
 #include <QHBoxLayout>
 #include <QPlainTextEdit>
@@ -39,7 +40,7 @@ void TfrmHataAciklama::tekrarDene()
         if (!SiparisOnayDeposu(m_db).tekrarDene(m_siparisNo))
             MesajGoster(QStringLiteral("Siparişin durumu bu arada değişmiş; tekrar denenmedi."), mtDikkat);
     } catch (const db::DbError &e) {
-        MesajGoster(QStringLiteral("Hata : ") + e.mesaj(), mtUyari);
+        HataMesaji(QStringLiteral("Hata : ") + e.mesaj(), mtUyari, e);
         return;
     }
     m_degisti = true;

@@ -6,6 +6,7 @@
 #include "config/MesajKapisi.h"
 #include "orders/CariSecimi.h"
 #include "session/TProgramUser.h"
+#include "shell/HataIsleyici.h"
 #include "support/TRehber.h"
 
 #include <QCheckBox>
@@ -91,7 +92,7 @@ bool TfrmSepetCariAktar::yeniKodDenetle()
     try {
         isim = aktarimHedefi(m_db, m_user, kod);
     } catch (const db::DbError &e) {
-        MesajGoster(QStringLiteral("Hata : ") + db::hataMetni(e), mtUyari);
+        HataMesaji(QStringLiteral("Hata : ") + db::hataMetni(e), mtUyari, e);
     }
     if (isim.isEmpty()) {
         edtYeniKod->setFocus();
@@ -128,7 +129,7 @@ void TfrmSepetCariAktar::Degistir()
     try {
         m_aktarilan = CariDeposu::sepetCariDegistir(m_db, m_user.CariKodu, yeni, m_user.KullaniciKodu, m_tumSepet);
     } catch (const db::DbError &e) {
-        MesajGoster(QStringLiteral("Hata : ") + db::hataMetni(e), mtUyari);
+        HataMesaji(QStringLiteral("Hata : ") + db::hataMetni(e), mtUyari, e);
         return;
     }
     accept();

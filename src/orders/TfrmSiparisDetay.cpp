@@ -11,6 +11,7 @@
 #include "orders/SiparisDetayKurallari.h"
 #include "orders/SiparisOnayKurallari.h"
 #include "orders/TfrmSiparisGuncelleme.h"
+#include "shell/HataIsleyici.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -264,7 +265,7 @@ TfrmSiparisDetay::TfrmSiparisDetay(const AlanBaglami &baglam, int siparisNo, QWi
             m_plasiyerEtiketi->show();
         }
     } catch (const db::DbError &hata) {
-        MesajGoster(QStringLiteral("Sipariş Açılamadı : ") + db::hataMetni(hata), mtDikkat);
+        HataMesaji(QStringLiteral("Sipariş Açılamadı : ") + db::hataMetni(hata), mtDikkat, hata);
         return;
     }
     m_yuklendi = true;
@@ -360,7 +361,7 @@ void TfrmSiparisDetay::yenile()
         baslikOku();
         puanOku();
     } catch (const db::DbError &e) {
-        MesajGoster(QStringLiteral("Sipariş okunamadı: ") + db::hataMetni(e), mtUyari);
+        HataMesaji(QStringLiteral("Sipariş okunamadı: ") + db::hataMetni(e), mtUyari, e);
     }
 }
 
@@ -413,7 +414,7 @@ void TfrmSiparisDetay::muhasebeOnay()
     try {
         SiparisDetayDeposu(m_baglam.db).muhasebeOnay(m_siparisNo);
     } catch (const db::DbError &e) {
-        MesajGoster(QStringLiteral("Sipariş onaylanamadı: ") + db::hataMetni(e), mtDikkat);
+        HataMesaji(QStringLiteral("Sipariş onaylanamadı: ") + db::hataMetni(e), mtDikkat, e);
         return;
     }
     accept();
@@ -428,7 +429,7 @@ void TfrmSiparisDetay::siparisiSil()
     try {
         SiparisDetayDeposu(m_baglam.db).siparisSil(m_siparisNo);
     } catch (const db::DbError &e) {
-        MesajGoster(QStringLiteral("Sipariş silinemedi: ") + db::hataMetni(e), mtDikkat);
+        HataMesaji(QStringLiteral("Sipariş silinemedi: ") + db::hataMetni(e), mtDikkat, e);
         return;
     }
     accept();

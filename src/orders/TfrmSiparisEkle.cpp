@@ -8,6 +8,7 @@
 #include "config/TProperties.h"
 #include "orders/MiktarKurallari.h"
 #include "session/TProgramUser.h"
+#include "shell/HataIsleyici.h"
 
 #include <QDoubleSpinBox>
 #include <QFrame>
@@ -367,7 +368,7 @@ bool TfrmSiparisEkle::sepeteEkle()
             return false;
         }
     } catch (const db::DbError &e) {
-        MesajGoster(QStringLiteral("Hata : ") + e.mesaj(), mtUyari);
+        HataMesaji(QStringLiteral("Hata : ") + e.mesaj(), mtUyari, e);
         return false;
     }
     m_yazildi = true;

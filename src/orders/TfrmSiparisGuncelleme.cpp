@@ -4,6 +4,7 @@
 #include "common/db/HataMetni.h"
 #include "config/MesajKapisi.h"
 #include "orders/SiparisDetayKurallari.h"
+#include "shell/HataIsleyici.h"
 
 #include <QFormLayout>
 #include <QGridLayout>
@@ -100,7 +101,7 @@ void TfrmSiparisGuncelleme::guncelle()
     try {
         m_guncellendi = SiparisDetayDeposu(m_db).satirGuncelle(g);
     } catch (const db::DbError &e) {
-        MesajGoster(QStringLiteral("İşlem Tamamlanamadı..") + QStringLiteral("\n") + db::hataMetni(e), mtDikkat);
+        HataMesaji(QStringLiteral("İşlem Tamamlanamadı..") + QStringLiteral("\n") + db::hataMetni(e), mtDikkat, e);
     }
     accept();
 }

@@ -4,6 +4,7 @@
 #include "config/MesajKapisi.h"
 #include "orders/SiparisOnayDeposu.h"
 #include "orders/SiparisOnayKurallari.h"
+#include "shell/HataIsleyici.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -87,7 +88,7 @@ void TfrmSiparisKilit::tamam()
             }
         }
     } catch (const db::DbError &e) {
-        MesajGoster(QStringLiteral("Hata : ") + e.mesaj(), mtUyari);
+        HataMesaji(QStringLiteral("Hata : ") + e.mesaj(), mtUyari, e);
         return;
     }
     m_degisti = true;

@@ -6,6 +6,7 @@
 namespace {
 std::function<bool()> g_busy;
 std::function<void(const QString &, const QString &)> g_errorHandler;
+std::function<void(const QString &, std::exception_ptr)> g_exceptionHandler;
 }
 
 KorunanZamanlayici::KorunanZamanlayici(const QString &name, int intervalMs, std::function<void()> work,
@@ -22,6 +23,11 @@ void KorunanZamanlayici::mesgulKontroluKur(std::function<bool()> busy) { g_busy 
 void KorunanZamanlayici::hataIsleyiciKur(std::function<void(const QString &, const QString &)> handler)
 {
     g_errorHandler = std::move(handler);
+}
+
+void KorunanZamanlayici::istisnaIsleyiciKur(std::function<void(const QString &, std::exception_ptr)> handler)
+{
+    g_exceptionHandler = std::move(handler);
 }
 
 void KorunanZamanlayici::baslat()
@@ -44,18 +50,23 @@ void KorunanZamanlayici::tik()
     m_timer.stop();
     m_running = true;
     QString error;
+    std::exception_ptr failure;
     try {
         if (m_work)
             m_work();
     } catch (const std::exception &e) {
         error = QString::fromUtf8(e.what());
+        failure = std::current_exception();
     } catch (...) {
         error = QStringLiteral("bilinmeyen hata");
+        failure = std::current_exception();
     }
     m_running = false;
     if (!m_stopped)
         m_timer.start();
-    if (!error.isEmpty()) {
+    if (failure && g_exceptionHandler) {
+        g_exceptionHandler(m_name, failure);
+    } else if (!error.isEmpty()) {
         if (g_errorHandler)
             g_errorHandler(m_name, error);
         else

@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QString>
 #include <QTimer>
+#include <exception>
 #include <functional>
 
 // A timer of the main window: it stops itself while its work runs and starts again afterwards,
@@ -19,6 +20,9 @@ public:
     // Where a failure of a timer's work goes (the program-wide error handler); by default a
     // warning in the log.
     static void hataIsleyiciKur(std::function<void(const QString &timer, const QString &error)> handler);
+    // The same with the exception itself (the program-wide handler tells a lost connection
+    // from other errors by its type); takes precedence over the text handler.
+    static void istisnaIsleyiciKur(std::function<void(const QString &timer, std::exception_ptr error)> handler);
 
     void baslat();
     void durdur();

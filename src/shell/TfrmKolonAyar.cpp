@@ -4,6 +4,7 @@
 #include "common/grid/SayiBicimi.h"
 #include "config/MesajKapisi.h"
 #include "config/ModalYardimci.h"
+#include "shell/HataIsleyici.h"
 
 #include <QDoubleSpinBox>
 #include <QFormLayout>
@@ -133,7 +134,7 @@ bool TfrmKolonAyar::yukle()
     try {
         kayit = KolonAyarDeposu::oku(m_db, m_sahip);
     } catch (const db::DbError &e) {
-        MesajGoster(QStringLiteral("Kolon ayarlarınız okunamadı: ") + e.mesaj(), mtUyari);
+        HataMesaji(QStringLiteral("Kolon ayarlarınız okunamadı: ") + e.mesaj(), mtUyari, e);
         return false;
     }
     if (!kayit) {
@@ -188,7 +189,7 @@ bool TfrmKolonAyar::kaydet()
     try {
         degisen = KolonAyarDeposu::yaz(m_db, m_sahip, kayit());
     } catch (const db::DbError &e) {
-        MesajGoster(QStringLiteral("Kolon ayarları kaydedilemedi: ") + e.mesaj(), mtUyari);
+        HataMesaji(QStringLiteral("Kolon ayarları kaydedilemedi: ") + e.mesaj(), mtUyari, e);
         return false;
     }
     if (degisen < 1) {
@@ -200,7 +201,7 @@ bool TfrmKolonAyar::kaydet()
             m_kaydedildi();
         } catch (const db::DbError &e) {
             // Saved; only the grids could not follow at once.
-            MesajGoster(QStringLiteral("Kolon düzeni yenilenemedi: ") + e.mesaj(), mtUyari);
+            HataMesaji(QStringLiteral("Kolon düzeni yenilenemedi: ") + e.mesaj(), mtUyari, e);
         }
     }
     accept();

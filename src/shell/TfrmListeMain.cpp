@@ -281,6 +281,7 @@ void TfrmListeMain::kucukAraclariKur()
         {QStringLiteral("btnSifreDegistir"), QStringLiteral("Şifre değiştir")},
         {QStringLiteral("btnTakipListesiDenetle"), QStringLiteral("Takip Listesi Denetle")},
         {QStringLiteral("btnKisayolTuslari"), QStringLiteral("Kısayol Tuşları")},
+        {QStringLiteral("btnIstekOneri"), QStringLiteral("İstek Öneri")},
         {QStringLiteral("btnCariRehber"), QStringLiteral("Cari Rehber")},
         {QStringLiteral("btnOrtalamaVade"), QStringLiteral("Ortalama Vade Hesabı")},
         {QStringLiteral("btnMusteriBilgileri"), QStringLiteral("Müşteri Bilgileri")},

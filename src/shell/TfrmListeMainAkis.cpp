@@ -2,11 +2,13 @@
 #include "shell/TfrmListeMain.h"
 
 #include "common/db/DbError.h"
+#include "config/GizliDegerler.h"
 #include "config/MesajKapisi.h"
 #include "config/WebAdresi.h"
 #include "shell/AnaPencereIslemleri.h"
 #include "config/ModalYardimci.h"
 #include "config/Sistem.h"
+#include "config/Sifreleme.h"
 #include "config/SurecBayraklari.h"
 #include "config/TProperties.h"
 #include "session/GirisDeposu.h"
@@ -17,6 +19,7 @@
 #include "shell/AnaPencereDeposu.h"
 #include "shell/BildirimSesi.h"
 #include "shell/CalismaAlani.h"
+#include "shell/HataIsleyici.h"
 #include "shell/KorunanZamanlayici.h"
 #include "shell/PencereHedefi.h"
 #include "shell/SunumProfili.h"
@@ -28,6 +31,7 @@
 #include <QCloseEvent>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QSettings>
 #include <QTimer>
@@ -131,6 +135,11 @@ void TfrmListeMain::ilkGosterimAdimlariniKur()
         if (TDataListeModul *dm = TDataListeModul::instance())
             dm->anaPencereKapatKancasiKur([this] { programiBitir(); });
         TfrmGirisEkrani giris(this);
+        // The typed password and its digest never reach the error log.
+        connect(giris.edtKullaniciSifre, &QLineEdit::editingFinished, &giris, [&giris] {
+            gizliDegerEkle(giris.edtKullaniciSifre->text());
+            gizliDegerEkle(SifreOzeti(giris.edtKullaniciSifre->text()));
+        });
         ModalCalistir(giris);
         if (TDataListeModul *dm = TDataListeModul::instance())
             m_baglantiID = dm->BaglantiID();
@@ -183,7 +192,7 @@ void TfrmListeMain::ilkGosterimAdimlariniKur()
             GetGridValues();
         } catch (const db::DbError &e) {
             // The grids keep their designed columns; the user can still work.
-            MesajGoster(QStringLiteral("Sütun ayarları okunamadı:\n%1").arg(e.mesaj()), mtUyari);
+            HataMesaji(QStringLiteral("Sütun ayarları okunamadı:\n%1").arg(e.mesaj()), mtUyari, e);
         }
     });
     m_firstShow.ekleDevam(n[14], [this] {
@@ -536,7 +545,7 @@ void TfrmListeMain::closeEvent(QCloseEvent *event)
         GirisDeposu::cikis(sirketBaglantisi(), m_baglantiID);
         m_baglantiID = 0;  // logged out: the shutdown path need not do it again
     };
-    k.hataBildir = [](const QString &error) { MesajGoster(QStringLiteral("Hata : ") + error, mtUyari); };
+    k.hataBildir = [](const QString &error) { HataMesaji(QStringLiteral("Hata : ") + error, mtUyari, QStringLiteral("TfrmListeMain"), {}); };
     if (!kapanisDenetimi(k)) {
         event->ignore();
         return;

@@ -5,6 +5,7 @@
 #include "common/grid/VeriGrid.h"
 #include "config/MesajKapisi.h"
 #include "shell/ExcelAktarim.h"
+#include "shell/HataIsleyici.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -153,7 +154,7 @@ void TfrmRehber::Bul()
         m_grid->satirlar()->ac(m_db, s.sql, s.baglar);
     } catch (const db::DbError &e) {
         QApplication::restoreOverrideCursor();
-        MesajGoster(QStringLiteral("Hata : ") + db::hataMetni(e), mtUyari);
+        HataMesaji(QStringLiteral("Hata : ") + db::hataMetni(e), mtUyari, e);
         return;
     }
     QApplication::restoreOverrideCursor();

@@ -242,6 +242,21 @@ const Saldiri kSaldirilar[] = {
     {"staff: any customer's invoice lines", Kim::Personel,
      "select * from ap_FaturaDetay('B001', '1', 'C', 'F', 'F00000000000002', 0)", satir(1)},
 
+    // Support tools: requests and suggestions, the robot word list.
+    {"anon: sends a request", Kim::Anonim, "select ap_isteksikayetekle('A001', 'x')", hata()},
+    {"A: sends a request for B", Kim::MusteriA, "select ap_isteksikayetekle('B001', 'x')", hata()},
+    {"A: writes the request table", Kim::MusteriA,
+     "insert into tb_isteksikayet (cari_kod, kayitid, message) values ('B001', 'B001', 'x')", hata()},
+    {"A: reads the requests", Kim::MusteriA, "select * from tb_isteksikayet", hata()},
+    {"P03: sends a request for A001", Kim::PlasiyerKisitli, "select ap_isteksikayetekle('A001', 'x')", hata()},
+    {"anon: reads the word list", Kim::Anonim, "select * from ap_robotliste(null, null)", hata()},
+    {"A: reads the word list", Kim::MusteriA, "select * from ap_robotliste(null, null)", hata()},
+    {"A: adds a word", Kim::MusteriA, "select ap_robotkaydet(null, 'FREN', 'FRN')", hata()},
+    {"P01: deletes a word", Kim::PlasiyerSerbest, "select ap_robotsil(1)", hata()},
+    {"A: writes the word table", Kim::MusteriA, "insert into tb_robot (d_kelime, y_kelime) values ('A', 'B')", hata()},
+    {"P01: reads the word table", Kim::PlasiyerSerbest, "select * from tb_robot", hata()},
+    {"staff: reads the word list", Kim::Personel, "select * from ap_robotliste(null, null)", satir(0)},
+
     // Basket, orders and account data: add their rows here.
 };
 
