@@ -63,7 +63,7 @@ TfrmAbout::TfrmAbout(const HakkindaBilgisi &info, QWidget *parent) : QDialog(par
     f.setBold(true);
     ad->setFont(f);
     ad->setAlignment(Qt::AlignCenter);
-    QString html = QStringLiteral("<table cellspacing='6'>");
+    QString html = QStringLiteral("<table align='center' cellspacing='6'>");
     for (const auto &[baslik, deger] : info.satirlar)
         html += QStringLiteral("<tr><td><b>%1</b></td><td>%2</td></tr>").arg(baslik.toHtmlEscaped(), deger.toHtmlEscaped());
     html += QStringLiteral("</table>");
@@ -76,7 +76,9 @@ TfrmAbout::TfrmAbout(const HakkindaBilgisi &info, QWidget *parent) : QDialog(par
     s->addStretch(1);
     s->addWidget(ad);
     s->addSpacing(24);
-    s->addWidget(lblBilgi, 0, Qt::AlignHCenter);
+    // No alignment flag in the layout: it would keep the wrapped label at its one-line height
+    // and cut the last rows; the table centres itself.
+    s->addWidget(lblBilgi);
     s->addStretch(2);
 
     auto *alt = new QWidget(this);

@@ -236,6 +236,9 @@ void TstDestekAraclari::hakkindaBaglantisiz()
     w.show();
     QCOMPARE(w.size(), QSize(574, 532));
     QVERIFY(w.lblBilgi->text().contains(QStringLiteral("bağlı değil")));
+    // Every row fits: the label is as tall as its text at its width.
+    QVERIFY2(w.lblBilgi->height() >= w.lblBilgi->heightForWidth(w.lblBilgi->width()),
+             qPrintable(QStringLiteral("%1 < %2").arg(w.lblBilgi->height()).arg(w.lblBilgi->heightForWidth(w.lblBilgi->width()))));
     w.btnTamam->click();
     QVERIFY(!w.isVisible());
 }
