@@ -6,6 +6,9 @@
 #include <QHBoxLayout>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStyle>
+#include <QTextDocument>
+#include <QtMath>
 #include <QVBoxLayout>
 
 namespace {
@@ -17,6 +20,27 @@ QPlainTextEdit *kutu(QWidget *parent, const QString &name)
     m->setLineWrapMode(QPlainTextEdit::NoWrap);
     m->setTabStopDistance(m->fontMetrics().horizontalAdvance(QLatin1Char('x')) * 8);
     return m;
+}
+
+// The width a box needs to show its longest line (tabs at their stops) without a horizontal
+// scroll bar.
+int kutuGenisligi(const QPlainTextEdit *m)
+{
+    const QFontMetrics fm = m->fontMetrics();
+    const qreal sekme = m->tabStopDistance();
+    qreal enGenis = 0;
+    for (const QString &satir : m->toPlainText().split(QLatin1Char('\n'))) {
+        qreal x = 0;
+        const QStringList parcalar = satir.split(QLatin1Char('\t'));
+        for (int i = 0; i < parcalar.size(); ++i) {
+            if (i > 0)
+                x = (qFloor(x / sekme) + 1) * sekme;
+            x += fm.horizontalAdvance(parcalar.at(i));
+        }
+        enGenis = qMax(enGenis, x);
+    }
+    const int kenar = qCeil(2 * m->document()->documentMargin()) + 2 * m->frameWidth();
+    return qCeil(enGenis) + kenar + m->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 8;
 }
 } // namespace
 
@@ -55,5 +79,10 @@ TfrmTusBilgi::TfrmTusBilgi(const QWidget *root, bool temsilci, QWidget *parent) 
     auto *l = new QVBoxLayout(this);
     l->addWidget(grup, 1);
     l->addWidget(alt);
-    setFixedSize(temsilci ? 541 : 235, 371);
+    // The boxes' usual width, wider where the longest line needs it (never cut, never a
+    // horizontal scroll bar).
+    int gerekli = kutuGenisligi(mmSol) + (temsilci ? kutuGenisligi(mmSag) + kutular->spacing() : 0);
+    gerekli += grup->contentsMargins().left() + grup->contentsMargins().right() + kutular->contentsMargins().left()
+               + kutular->contentsMargins().right() + l->contentsMargins().left() + l->contentsMargins().right();
+    setFixedSize(qMin(qMax(temsilci ? 541 : 235, gerekli), 1200), 371);
 }

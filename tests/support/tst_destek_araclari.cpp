@@ -175,8 +175,12 @@ void TstDestekAraclari::tusBilgisiGenisligi()
     TfrmTusBilgi w(objects.anaPencere(), temsilci);
     w.show();
     QCOMPARE(w.windowTitle(), QStringLiteral("Tuş Bilgisi"));
-    QCOMPARE(w.width(), genislik);
+    // At least the usual width, and as wide as the longest line needs: nothing cut.
+    QVERIFY2(w.width() >= genislik, qPrintable(QString::number(w.width())));
     QCOMPARE(w.height(), 371);
+    for (QPlainTextEdit *m : {w.mmSol, w.mmSag})
+        if (m->isVisible())
+            QCOMPARE(m->horizontalScrollBar()->maximum(), 0);
     QCOMPARE(w.mmSag->isVisible(), temsilci);
     QVERIFY(w.mmSol->toPlainText().contains(QStringLiteral("   Ctrl + S\tSepet")));
     QVERIFY(w.mmSag->toPlainText().contains(QStringLiteral("Müşteri Bilgileri")));
