@@ -247,18 +247,8 @@ void TfrmRobot::kaydet()
         MesajGoster(QStringLiteral("Doğru kelime ve yanlış kelimeler boş geçilemez"), mtDikkat);
         return;
     }
-    try {
-        DestekDeposu(m_db).robotKaydet(m_durum == Durum::Duzenleme && m_kayit ? std::optional<int>(m_kayit->no)
-                                                                              : std::nullopt,
-                                       dogru, yanlis);
-    } catch (const db::DbError &e) {
-        hataBildir(objectName(), std::make_exception_ptr(e));
-        return;
-    }
-    temizle();
-    durumAyarla(Durum::Gezinti);
-    listeyiYukle();
-    edtDogru->setFocus();
+    const std::optional<int> no = m_durum == Durum::Duzenleme && m_kayit ? std::optional<int>(m_kayit->no) : std::nullopt;
+    kaydiDegistir([&](DestekDeposu &d) { d.robotKaydet(no, dogru, yanlis); });
 }
 
 void TfrmRobot::sil()
@@ -267,12 +257,20 @@ void TfrmRobot::sil()
         return;
     if (!OnayAl(QStringLiteral("Kayıt Silinecek eminmisiniz")))
         return;
+    const int no = m_kayit->no;
+    kaydiDegistir([no](DestekDeposu &d) { d.robotSil(no); });
+}
+
+void TfrmRobot::kaydiDegistir(const std::function<void(DestekDeposu &)> &is)
+{
     try {
-        DestekDeposu(m_db).robotSil(m_kayit->no);
+        DestekDeposu d(m_db);
+        is(d);
     } catch (const db::DbError &e) {
         hataBildir(objectName(), std::make_exception_ptr(e));
         return;
     }
+    // Back to browsing the list as the database now holds it.
     temizle();
     durumAyarla(Durum::Gezinti);
     listeyiYukle();

@@ -4,6 +4,7 @@
 
 #include <QDialog>
 #include <QSqlDatabase>
+#include <functional>
 #include <optional>
 
 class QLineEdit;
@@ -47,6 +48,9 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // Saves or deletes through the repository; on success back to the refreshed list, on a
+    // failure the error handler.
+    void kaydiDegistir(const std::function<void(DestekDeposu &)> &is);
     void durumAyarla(Durum d);
     void listeyiYukle();
     void temizle();
