@@ -20,6 +20,7 @@
 #include "content/TeccatAlani.h"
 #include "erp/KernelIslemleri.h"
 #include "erp/SiparisAktarimi.h"
+#include "erp/TfrmSiparisBirlestirme.h"
 #include "finance/BolgeYaslandirmaSayfasi.h"
 #include "finance/FinansAlani.h"
 #include "finance/IadeAlani.h"
@@ -48,7 +49,9 @@
 #include "shell/TfrmMasaustuUyari.h"
 
 #include <QAction>
+#include <QHBoxLayout>
 #include <QMenu>
+#include <QPushButton>
 #include <QTextEdit>
 
 namespace {
@@ -262,7 +265,7 @@ void urunCevresiniBagla(TfrmListeMain &pencere, const Alanlar &a)
 
     // The staff's group definitions on "İşlemler".
     auto *tanimlar = new UrunTanimDugmeleri;
-    a.destek->icerikKur(QStringLiteral("İşlemler"), tanimlar);
+    a.destek->icerigeEkle(QStringLiteral("İşlemler"), tanimlar);
     QObject::connect(tanimlar, &UrunTanimDugmeleri::muadilTanimlamaIstendi, urun, &UrunPencereleri::muadilTanimlama);
     QObject::connect(tanimlar, &UrunTanimDugmeleri::tamamlayiciTanimlamaIstendi, urun,
                      &UrunPencereleri::tamamlayiciTanimlama);
@@ -328,9 +331,22 @@ void plasiyerSayfalariniBagla(TfrmListeMain &pencere, const Alanlar &a)
     QObject::connect(&pencere, &TfrmListeMain::baglamHazirlandi, tahsilat, &TahsilatListesiSayfasi::hazirla);
 }
 
+// "Sipariş Birleştirme": empty, or pre-filled for a customer (the customer checked and the
+// open lines fetched); modal, and freed when it closes.
+void birlestirmeAc(TfrmListeMain &pencere, const QString &cariKodu, bool karartmasiz)
+{
+    TfrmSiparisBirlestirme w(pencere.alanBaglami(), &pencere);
+    if (!cariKodu.isEmpty())
+        w.onDoldur(cariKodu, false);
+    if (karartmasiz)
+        ModalCalistirKarartmasiz(w);
+    else
+        ModalCalistir(w);
+}
+
 // The orders page: an order balance goes back into the basket through the basket itself;
 // its product onto the tracking list and its equivalents through the product windows.
-void siparisleriBagla(const Alanlar &a)
+void siparisleriBagla(TfrmListeMain &pencere, const Alanlar &a)
 {
     SepetAlani *sepet = a.sepet;
     UrunPencereleri *urun = a.arama->urunPencereleri();
@@ -343,7 +359,20 @@ void siparisleriBagla(const Alanlar &a)
         if (!muadilKodu.trimmed().isEmpty() && muadilKodu.trimmed() != QLatin1String("0"))
             urun->muadilPenceresi(muadilKodu);
     };
+    k.irsaliyelestir = [&pencere] { birlestirmeAc(pencere, QString(), false); };
     a.siparis->bakiyeler()->kancalariKur(k);
+
+    // Staff's "İşlemler": the merging window, empty and without the dimming.
+    auto *satir = new QWidget;
+    auto *dugme = new QPushButton(QStringLiteral("Sipariş İrsaliyeleştirme"), satir);
+    dugme->setObjectName(QStringLiteral("btnIslemSiparisIrsaliyelestirme"));
+    dugme->setMinimumSize(220, 48);
+    auto *l = new QHBoxLayout(satir);
+    l->setContentsMargins(0, 0, 0, 0);
+    l->addWidget(dugme);
+    l->addStretch(1);
+    a.destek->icerigeEkle(QStringLiteral("İşlemler"), satir);
+    QObject::connect(dugme, &QPushButton::clicked, &pencere, [&pencere] { birlestirmeAc(pencere, QString(), true); });
 }
 
 SiparisAktarimi::PencereIstegi pencereIstegi(const SiparisAktarimTalebi &t)
@@ -419,6 +448,8 @@ void siparisOnayiBagla(TfrmListeMain &pencere, const Alanlar &a)
             zamanlayici->baslat();
     };
     // The order window's "Borç Yaşlandırma Listesi": the printed aging of the order's customer.
+    // After a transfer with ISIRSALIYE: the merging window for the document's customer.
+    k.irsaliyelestir = [&pencere](const QString &cariKodu) { birlestirmeAc(pencere, cariKodu, false); };
     k.yaslandirmaGoster = [&pencere](const QString &cariKodu) {
         YaslandirmaRaporu::gosterHataSoyle(pencere.alanBaglami(), cariKodu, QDate(), &pencere);
     };
@@ -448,7 +479,7 @@ void calismaAlanlariniKur(TfrmListeMain &pencere)
     musteriSeciminiBagla(pencere, a);
     urunCevresiniBagla(pencere, a);
     finansiBagla(pencere, a);
-    siparisleriBagla(a);
+    siparisleriBagla(pencere, a);
     siparisOnayiBagla(pencere, a);
     plasiyerSayfalariniBagla(pencere, a);
     destekAraclariniKur(pencere);

@@ -16,7 +16,7 @@
 #include "support/UzaktanYardim.h"
 
 #include <QPushButton>
-#include <QVBoxLayout>
+#include <QHBoxLayout>
 
 namespace {
 
@@ -70,10 +70,12 @@ void destekAraclariniKur(TfrmListeMain &pencere)
         auto *sayfa = new QWidget;
         auto *robot = new QPushButton(QStringLiteral("Robot Kelime Kayıtları"), sayfa);
         robot->setObjectName(QStringLiteral("btnRobotKelime"));
-        auto *l = new QVBoxLayout(sayfa);
-        l->addWidget(robot, 0, Qt::AlignLeft);
+        robot->setMinimumSize(220, 48);
+        auto *l = new QHBoxLayout(sayfa);
+        l->setContentsMargins(0, 0, 0, 0);
+        l->addWidget(robot);
         l->addStretch(1);
-        destek->icerikKur(QStringLiteral("İşlemler"), sayfa);
+        destek->icerigeEkle(QStringLiteral("İşlemler"), sayfa);
         QObject::connect(robot, &QPushButton::clicked, &pencere, [&pencere] {
             TDataListeModul *dm = TDataListeModul::instance();
             if (!dm)

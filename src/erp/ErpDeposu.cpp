@@ -321,11 +321,13 @@ QString ErpDeposu::irsaliyeKaydet(int subeKodu, const Baslik &b, std::vector<Kal
         "select :SUBE, :STOK, :NO, '3', 'I', 'C', 'H', coalesce(cast(:TARIH as date), current_date), %2, :SIPNO, :SIPSIRA, :ACIKLAMA, "
         ":ACIKLAMA, :NO, coalesce(cast(:TARIH as date), current_date) from %3 returning sthar_nf")
                            .arg(kKalemKolonlari, kKalemDegerleri, kKalemTutari));
-    // The order line a delivered line comes from gets the quantity as delivered.
+    // The order line a delivered line comes from gets the quantity as delivered: only an open
+    // line, and never more than is left of it (two delivery notes made from one list at once
+    // would otherwise ship the remainder twice).
     SqlSorgu teslim(m_db, QStringLiteral(
         "update tblsipatra set firma_dovtut = firma_dovtut + cast(:MIKTAR as numeric) "
         "where fisno = :SIPNO and stra_sipkont = :SIPSIRA and sthar_ftirsip = '6' and sthar_aciklama = :CARI "
-        "and stok_kodu = :STOK"));
+        "and stok_kodu = :STOK and sthar_htur = 'H' and sthar_gcmik - firma_dovtut >= cast(:MIKTAR as numeric)"));
     SqlSorgu toplam(m_db, toplamSql(QStringLiteral("tblfatuirs"), QStringLiteral("tblsthar"),
                                     QStringLiteral("sthar_carikod")));
     SqlSorgu ek(m_db, ekAlanSql());
@@ -359,7 +361,7 @@ QString ErpDeposu::irsaliyeKaydet(int subeKodu, const Baslik &b, std::vector<Kal
                 .bagla(QStringLiteral("STOK"), k.StokKodu);
             teslim.calistir();
             if (teslim.etkilenenSatir() != 1)
-                throw Hata(QStringLiteral("Sipariş satırı bulunamadı: %1 / %2 (%3)")
+                throw Hata(QStringLiteral("Sipariş satırı bulunamadı ya da kalan miktarı yetersiz: %1 / %2 (%3)")
                                .arg(k.SiparisNo).arg(k.SiparisSira).arg(k.StokKodu));
         }
         toplam.bagla(QStringLiteral("NO"), no).bagla(QStringLiteral("FTIRSIP"), QStringLiteral("3"))

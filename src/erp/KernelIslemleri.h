@@ -7,6 +7,7 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <optional>
 
 // An operation that was stopped after its message had been shown: callers end what they are
 // doing without a further message.
@@ -57,4 +58,28 @@ public:
     static void oturum(int subeKodu, const std::function<void(erp::Kernel &, erp::Sirket &)> &is);
     static void oturum(const erp::KernelAyarlari &ayarlar, int subeKodu, const QString &kullanici,
                        const QString &sifre, const std::function<void(erp::Kernel &, erp::Sirket &)> &is);
+};
+
+// The kernel a caller works with: that of the company settings with the logged-in user's ERP
+// user, or one given with its user (tests, benchmarks).
+class KernelSecimi {
+public:
+    void kur(const erp::KernelAyarlari &ayarlar, const QString &kullanici, const QString &sifre)
+    {
+        m_ayarlar = ayarlar;
+        m_kullanici = kullanici;
+        m_sifre = sifre;
+    }
+    // KernelIslemleri::oturum with the chosen kernel.
+    void oturum(int subeKodu, const std::function<void(erp::Kernel &, erp::Sirket &)> &is) const
+    {
+        if (m_ayarlar)
+            KernelIslemleri::oturum(*m_ayarlar, subeKodu, m_kullanici, m_sifre, is);
+        else
+            KernelIslemleri::oturum(subeKodu, is);
+    }
+
+private:
+    std::optional<erp::KernelAyarlari> m_ayarlar;
+    QString m_kullanici, m_sifre;
 };

@@ -58,18 +58,9 @@ SiparisAktarimi::SiparisAktarimi(const AlanBaglami &baglam, const Ayarlar &ayarl
 
 void SiparisAktarimi::kernelKur(const erp::KernelAyarlari &ayarlar, const QString &kullanici, const QString &sifre)
 {
-    m_kernel = ayarlar;
-    m_kullanici = kullanici;
-    m_sifre = sifre;
+    m_kernel.kur(ayarlar, kullanici, sifre);
 }
 
-void SiparisAktarimi::oturum(int subeKodu, const std::function<void(erp::Kernel &, erp::Sirket &)> &is)
-{
-    if (m_kernel)
-        KernelIslemleri::oturum(*m_kernel, subeKodu, m_kullanici, m_sifre, is);
-    else
-        KernelIslemleri::oturum(subeKodu, is);
-}
 
 void SiparisAktarimi::belgeyiKur(erp::Belge &b, const AktarimBasligi &h, const QList<AktarimSatiri> &satirlar,
                                  const QString &belgeNo, const QDate &tarih, const QString &plasiyerKodu, bool kosulModu,
@@ -179,7 +170,7 @@ SiparisAktarimi::PencereCevabi SiparisAktarimi::pencereden(const PencereIstegi &
         }
         const QList<AktarimSatiri> satirlar = depo.satirlar(istek.siparisNo);
         const QString plasiyer = m_ayarlar.plasiyerDegisir ? istek.plasiyerKodu : QString();
-        oturum(h->subeKodu, [&](erp::Kernel &k, erp::Sirket &s) {
+        m_kernel.oturum(h->subeKodu, [&](erp::Kernel &k, erp::Sirket &s) {
             QString no = istek.belgeNo;
             if (no.isEmpty() && m_ayarlar.seriOtomatik) {
                 no = KernelIslemleri::GetFaturaNo(&k, &s, istek.seri.isEmpty() ? m_ayarlar.seriNo : istek.seri);
@@ -245,7 +236,7 @@ SiparisAktarimi::TopluOzet SiparisAktarimi::toplu(const QList<TopluSatir> &satir
                 continue;
             }
             const QList<AktarimSatiri> satirlari = depo.satirlar(satir.siparisNo);
-            oturum(h->subeKodu, [&](erp::Kernel &k, erp::Sirket &s) {
+            m_kernel.oturum(h->subeKodu, [&](erp::Kernel &k, erp::Sirket &s) {
                 QString denenen;
                 QString no;
                 try {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "erp/ErpKernel.h"
+#include "erp/KernelIslemleri.h"
 #include "erp/SiparisAktarimDeposu.h"
 #include "shell/AlanBaglami.h"
 
@@ -92,7 +93,6 @@ public:
                            const Ayarlar &ayarlar);
 
 private:
-    void oturum(int subeKodu, const std::function<void(erp::Kernel &, erp::Sirket &)> &is);
     // Builds, saves and marks one order inside the caller's transaction; answers the number.
     QString aktar(erp::Kernel &k, erp::Sirket &s, const AktarimBasligi &h, const QList<AktarimSatiri> &satirlar,
                   const QString &belgeNo, const QDate &tarih, const QString &plasiyerKodu, const QString &cevap,
@@ -100,7 +100,6 @@ private:
 
     AlanBaglami m_baglam;
     Ayarlar m_ayarlar;
-    std::optional<erp::KernelAyarlari> m_kernel;
-    QString m_kullanici, m_sifre;
+    KernelSecimi m_kernel;
     std::function<void(int, const QString &)> m_kayitSonrasi;
 };

@@ -42,6 +42,7 @@ void SiparisAlani::musteriDegisti()
 void SiparisAlani::rolUygula(const RolSonucu &r)
 {
     m_bakiye->kolonHaklari(r.bakiyeKolonlari, r.muadilKolonlari);
+    m_bakiye->irsaliyeGorunur(r.satisDestekButonu);
 }
 
 void SiparisAlani::acilirken()

@@ -184,6 +184,8 @@ bool SiparisBakiyeleriSayfasi::getir()
     return true;
 }
 
+void SiparisBakiyeleriSayfasi::irsaliyeGorunur(bool gorunur) { m_irsaliye->setVisible(gorunur); }
+
 void SiparisBakiyeleriSayfasi::dugmeleriGuncelle()
 {
     m_islemler->setEnabled(m_grid->satirlar()->satirSayisi() > 0);

@@ -39,6 +39,8 @@ public:
     void tarihleriAyarla(const QDate &bas, const QDate &bit);
     // The stock balance and equivalents columns as the customer's rights allow.
     void kolonHaklari(bool bakiye, bool muadil);
+    // "Sipariş İrsaliyeleştirme" writes delivery notes into the ERP: staff only.
+    void irsaliyeGorunur(bool gorunur);
 
     // "Getir": only once the login has been accepted. True when the list was read.
     bool getir();

@@ -91,18 +91,19 @@ TfrmSiparisDetay::TfrmSiparisDetay(const AlanBaglami &baglam, int siparisNo, QWi
     m_grid = new VeriGrid(gorunum, this);
     GridKolonu sira = kodKolonu(gorunum, QStringLiteral("Sira"), QStringLiteral("SIRA"), 40);
     sira.hizalama = Qt::AlignRight | Qt::AlignVCenter;
-    GridKolonu brut = paraKolonu(gorunum, QStringLiteral("Brüt Fiyatı"), QStringLiteral("brutfiyat"), 90);
+    // Wide enough for its footer ("Tutar 123.456,78") as well as for the price.
+    GridKolonu brut = paraKolonu(gorunum, QStringLiteral("Brüt Fiyatı"), QStringLiteral("brutfiyat"), 130);
     brut.ozet = {OzetTuru::Toplam, QStringLiteral("tutar"), QStringLiteral("#,##0.00"), QStringLiteral("Tutar")};
     GridKolonu miktar = kodKolonu(gorunum, QStringLiteral("Miktar"), QStringLiteral("miktar"), 60);
     miktar.editor = EditorTuru::Sayi;
     miktar.bicim = QStringLiteral("0.##");
     miktar.hizalama = Qt::AlignRight | Qt::AlignVCenter;
-    GridKolonu net = kodKolonu(gorunum, QStringLiteral("Net Fiyat"), QStringLiteral("netfiyat"), 90);
+    GridKolonu net = kodKolonu(gorunum, QStringLiteral("Net Fiyat"), QStringLiteral("netfiyat"), 120);
     net.editor = EditorTuru::Sayi;
     net.bicim = QStringLiteral(",0.000;-,0.000");
     net.hizalama = Qt::AlignRight | Qt::AlignVCenter;
     net.ozet = {OzetTuru::Toplam, QStringLiteral("iskonto_yapilmis_tutar"), QStringLiteral("#,##0.00"), QStringLiteral("Net")};
-    GridKolonu netToplam = paraKolonu(gorunum, QStringLiteral("Net Toplam"), QStringLiteral("nettoplam"), 100);
+    GridKolonu netToplam = paraKolonu(gorunum, QStringLiteral("Net Toplam"), QStringLiteral("nettoplam"), 120);
     netToplam.ozet = {OzetTuru::Toplam, QStringLiteral("kdv_tutar"), QStringLiteral("#,##0.00"), QStringLiteral("KDV")};
     GridKolonu bakiye = kodKolonu(gorunum, QStringLiteral("Stok Bakiye"), QStringLiteral("stok_bakiye"), 70);
     bakiye.editor = EditorTuru::Sayi;

@@ -139,11 +139,15 @@ void netsisAdresiCoz(const QString &hostName, QString &host, int &port, int defa
 void TDataListeModul::netsisBaglan(const QString &hostName, const QString &user,
                                    const QString &password, const QString &database)
 {
+    // What the settings leave open comes from the company connection (its server when no
+    // address is set, its database when no name is).
     db::BaglantiAyarlari a = m_sirket;
-    netsisAdresiCoz(hostName, a.host, a.port, m_sirket.port);
+    if (!hostName.trimmed().isEmpty())
+        netsisAdresiCoz(hostName, a.host, a.port, m_sirket.port);
     a.user = user;
     a.password = password;
-    a.database = database;
+    if (!database.trimmed().isEmpty())
+        a.database = database;
     a.applicationName = QStringLiteral("B2B");
     a.searchPath = QStringLiteral("erp");
     db::baglantiAc(NetsisBaglantiAdi, a);

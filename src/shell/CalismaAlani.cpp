@@ -107,6 +107,24 @@ void CalismaAlani::icerikKur(const QString &caption, QWidget *content)
     }
 }
 
+void CalismaAlani::icerigeEkle(const QString &caption, QWidget *parca)
+{
+    QWidget *sayfa = nullptr;
+    for (int i = 0; m_tabs && i < m_tabs->count(); ++i) {
+        if (m_tabs->tabText(i) == caption && m_tabs->widget(i)->property("ortakSayfa").toBool())
+            sayfa = m_tabs->widget(i);
+    }
+    if (!sayfa) {
+        sayfa = new QWidget;
+        sayfa->setProperty("ortakSayfa", true);
+        auto *l = new QVBoxLayout(sayfa);
+        l->addStretch(1);
+        icerikKur(caption, sayfa);
+    }
+    auto *l = static_cast<QVBoxLayout *>(sayfa->layout());
+    l->insertWidget(l->count() - 1, parca);
+}
+
 void CalismaAlani::butonGorunur(bool visible)
 {
     if (m_button)

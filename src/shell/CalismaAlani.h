@@ -35,6 +35,9 @@ public:
     // Puts a feature's widget in place of an inner page's "not ready" note (or of the whole
     // area's note when it has no inner pages).
     void icerikKur(const QString &caption, QWidget *content);
+    // Adds a part (a row of buttons, say) to a sheet that several features share, under the
+    // parts added before; the sheet is made on the first call.
+    void icerigeEkle(const QString &caption, QWidget *parca);
 
     static QString hazirDegilMetni();
 

@@ -507,8 +507,23 @@ private slots:
             yanlis->kaydet();
             QFAIL("delivered a line of another customer's order");
         } catch (const erp::Hata &e) {
-            QCOMPARE(e.mesaj(), QStringLiteral("Sipariş satırı bulunamadı: S00000000000001 / 1 (S1)"));
+            QCOMPARE(e.mesaj(), QStringLiteral("Sipariş satırı bulunamadı ya da kalan miktarı yetersiz: S00000000000001 / 1 (S1)"));
         }
+        // More than is left of the line (7 ordered, 5 delivered), and a closed line: refused,
+        // nothing saved.
+        const struct { const char *fis; int sira; const char *stok; int miktar; } fazla[] = {
+            {"S00000000000003", 1, "S1", 3}, {"S00000000000003", 2, "S3", 1}};
+        for (const auto &f : fazla) {
+            auto b2 = s->yeniBelge(erp::BelgeTipi::Irsaliye);
+            b2->baslik().CariKod = QStringLiteral("B001");
+            erp::Kalem &k3 = b2->kalemEkle(QString::fromLatin1(f.stok));
+            k3.Miktar = f.miktar;
+            k3.SiparisNo = QString::fromLatin1(f.fis);
+            k3.SiparisSira = f.sira;
+            QVERIFY_THROWS_EXCEPTION(erp::Hata, b2->kaydet());
+        }
+        QCOMPARE(tekDeger(QStringLiteral("select firma_dovtut from erp.tblsipatra where fisno = 'S00000000000003' and stra_sipkont = 1"))
+                     .toDouble(), 5.0);
         QCOMPARE(tekDeger(QStringLiteral("select depo1 from erp.xar_vw_stokbakiye where stok_kodu = 'S1'")).toDouble(), stokOnce - 5);
         QCOMPARE(tekDeger(QStringLiteral("select count(*) from erp.tblfatuirs where ftirsip = '3'")).toInt(), 2);
     }

@@ -212,6 +212,16 @@ const Saldiri kSaldirilar[] = {
     // An unrestricted representative and staff.
     {"P01: every basket", Kim::PlasiyerSerbest, "select * from tb_sepet", satir(7)},
     {"P01: changes an order", Kim::PlasiyerSerbest, "update tb_siparis set kilitli = 'E' where siparis_no = 1", hata()},
+    // Waiting web-order entries: only staff read and remove them (the order merging); nobody
+    // adds or changes one from the client.
+    {"anon: waiting web-order entries", Kim::Anonim, "select * from tb_siparis_temp", satir(0)},
+    {"A: reads waiting entries", Kim::MusteriA, "select * from tb_siparis_temp", satir(0)},
+    {"A: removes waiting entries", Kim::MusteriA, "delete from tb_siparis_temp", etkilenen(0)},
+    {"A: adds a waiting entry", Kim::MusteriA, "insert into tb_siparis_temp (siparis_no, stok_kodu) values (1, 'S1')", hata()},
+    {"P01: removes waiting entries", Kim::PlasiyerSerbest, "delete from tb_siparis_temp", etkilenen(0)},
+    {"staff: removes a waiting entry", Kim::Personel, "delete from tb_siparis_temp where siparis_no = 901", etkilenen(1)},
+    {"staff: changes a waiting entry", Kim::Personel, "update tb_siparis_temp set siparis_no = 2", hata()},
+    {"staff: adds a waiting entry", Kim::Personel, "insert into tb_siparis_temp (siparis_no, stok_kodu) values (1, 'S1')", hata()},
     {"staff: own register code", Kim::Personel, "select af_plasiyer_kanonik('MERKEZ')", deger("M01")},
     {"staff: locks an order only through the lock function", Kim::Personel, "update tb_siparis set kilitli = 'E' where siparis_no = 1", hata()},
     {"staff: sets an order's state directly", Kim::Personel, "update tb_siparis set onaylanmis = 'Z' where siparis_no = 1", hata()},
@@ -233,6 +243,7 @@ const char kHazirlik[] =
     "update tb_carisabit set pesin_odeme = true where cari_kod = 'B001';"
     "update tb_ayarlar set sanalpos_isactive = true;"
     "insert into tb_cari_yetki (cari_kod, terminal_no, miktar_gosterme) values ('A001', 1, true);"
+    "insert into tb_siparis_temp (siparis_no, stok_kodu) values (901, 'S1'), (902, 'S2');"
     "insert into tb_cari_yetki (cari_kod, terminal_no, arama_yapsin) values ('B001', null, false);"
     "update tb_siparisbakiyeislem set durum = 'K', kapatan_kullanici = 'M01', kapatma_tarihi = '2026-01-02 10:00' "
     "where cari_kod = 'B001';";

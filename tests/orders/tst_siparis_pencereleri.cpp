@@ -341,6 +341,12 @@ private slots:
         const VeriGrid *g = p.satirlar();
         const int brut = g->model()->kolonIndeksi(QStringLiteral("grdSiparisKalemViewbrutfiyat"));
         QCOMPARE(g->model()->ozetMetni(brut), QStringLiteral("Tutar: 334,99"));
+        // The footers have room for a six-figure amount with their captions.
+        for (const char *k : {"brutfiyat", "netfiyat", "nettoplam"}) {
+            const int kolon = g->model()->kolonIndeksi(QStringLiteral("grdSiparisKalemView") + QString::fromLatin1(k));
+            const QString genis = g->model()->ozetMetni(kolon).section(QLatin1Char(' '), 0, 0) + QStringLiteral(" 123.456,78");
+            QVERIFY2(g->fontMetrics().horizontalAdvance(genis) + 8 <= g->gorunum()->columnWidth(kolon), k);
+        }
 
         // "Satir Sil" on S1.
         MesajKaydedici kayit;

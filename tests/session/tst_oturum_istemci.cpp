@@ -109,6 +109,7 @@ private slots:
     void baglantiKontrolAyniKullaniciOlarakDevam();
     void baglantiKontrolCalisanBaglantiyaDokunmaz();
     void ikinciBaglantiOturumaBaglanir();
+    void netsisBaglantisi();
     void baglantiKontrolBasarisiz_data();
     void baglantiKontrolBasarisiz();
     void oturumKapat();
@@ -553,6 +554,20 @@ void TstOturumIstemci::ikinciBaglantiOturumaBaglanir()
     }
     db::baglantiKapat(QStringLiteral("isci"));
     db::baglantiKapat(QStringLiteral("isci2"));
+}
+
+// dbNetsis from the company settings: with no server address and no database name the ERP
+// login reaches the company connection's server and database, with the ERP's search path.
+void TstOturumIstemci::netsisBaglantisi()
+{
+    QCOMPARE(giris(QStringLiteral("C001"), QStringLiteral("1234")), 0);
+    const db::BaglantiAyarlari erp = m_o->tdb->erpAyarlari();
+    m_o->data->netsisBaglan(QString(), erp.user, erp.password, QString());
+    QSqlDatabase n = m_o->data->dbNetsis();
+    QVERIFY(n.isOpen());
+    QCOMPARE(tekDeger(n, QStringLiteral("select current_user || '|' || current_database() || '|' || current_setting('search_path')")),
+             QStringLiteral("bayi_erp|%1|erp").arg(m_o->tdb->veritabaniAdi()));
+    db::baglantiKapat(TDataListeModul::NetsisBaglantiAdi);
 }
 
 void TstOturumIstemci::baglantiKontrolBasarisiz_data()

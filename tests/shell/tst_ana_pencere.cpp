@@ -23,6 +23,7 @@
 #include <QSqlField>
 #include <QToolBar>
 #include <QToolButton>
+#include <QPushButton>
 #include <QtTest>
 
 namespace {
@@ -389,6 +390,14 @@ private slots:
         QCOMPARE(w.findChildren<CalismaAlani *>().size(), calismaAlaniAdlari().size());
         QCOMPARE(w.calismaAlani(QStringLiteral("tabPlasiyer"))->icSayfaBasliklari().size(), 15);
         QCOMPARE(w.calismaAlani(QStringLiteral("tabSatisDestek"))->icSayfaBasliklari().at(6), QStringLiteral("Marka Satiş Analizi"));
+        // Staff's "İşlemler" holds the buttons of every feature that puts one there.
+        {
+            QWidget *islemler = w.calismaAlani(QStringLiteral("tabSatisDestek"))->icSayfa(QStringLiteral("İşlemler"));
+            QVERIFY(islemler);
+            for (const char *d : {"btnMuadilTanimlama", "btnTamamlayiciTanimlama", "btnRobotKelime",
+                                  "btnIslemSiparisIrsaliyelestirme"})
+                QVERIFY2(islemler->findChild<QPushButton *>(QString::fromLatin1(d)), d);
+        }
         QCOMPARE(w.aktifCalismaAlani(), QStringLiteral("tabArama"));
         // A feature put in place of the first inner page leaves that page the current one.
         QCOMPARE(w.calismaAlani(QStringLiteral("tabArama"))->icSayfalar()->currentIndex(), 0);
@@ -416,7 +425,7 @@ private slots:
             auto *urun = w.findChild<UrunPencereleri *>();
             QVERIFY(siparis && urun);
             const SiparisBakiyeleriSayfasi::Kancalar &k = siparis->bakiyeler()->kancalar();
-            QVERIFY(k.takipListesineEkle && k.muadilleriGoster);
+            QVERIFY(k.takipListesineEkle && k.muadilleriGoster && k.irsaliyelestir);
             QStringList acilan;
             auto baglanti = QObject::connect(urun, &UrunPencereleri::pencereAcildi, &w, [&](QWidget *p) {
                 const auto *kod = p->findChild<QLineEdit *>(QStringLiteral("edtStokKodu"));
