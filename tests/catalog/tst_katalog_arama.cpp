@@ -495,19 +495,62 @@ private slots:
     }
 
     // Basket marks: this customer's basket (3), other customers' baskets (4) and how many.
+    // The other customers counted are those the asking user may act for: all for staff and an
+    // unrestricted representative, the linked accounts for a customer, the customers of the
+    // allowed representatives for a restricted one. Lines of A001, B001 (P03) and C001 (P02)
+    // hold FB-100; C001 holds FL-300; A001 bought FB-100 this year, B001 FL-300.
     // Runs last: it adds basket lines.
+    void sepetIsaretleri_data()
+    {
+        QTest::addColumn<int>("tip");
+        QTest::addColumn<QString>("kod");
+        QTest::addColumn<bool>("bagliHesap");   // A001 and C001 linked accounts
+        QTest::addColumn<QString>("cari");
+        QTest::addColumn<QString>("fb100");
+        QTest::addColumn<QString>("fl300");
+        QTest::addColumn<double>("digerFb100");
+        QTest::addColumn<QString>("fd201");   // only A001's line
+        QTest::addColumn<QString>("fd200");   // no line; A001 bought it this year and last
+        QTest::newRow("staff for A001") << 2 << "MERKEZ" << false << "A001" << "134" << "4" << 6.0 << "3" << "12";
+        QTest::newRow("staff for B001") << 2 << "MERKEZ" << false << "B001" << "34" << "14" << 3.0 << "4" << "";
+        QTest::newRow("unrestricted representative") << 1 << "P01" << false << "A001" << "134" << "4" << 6.0 << "3" << "12";
+        QTest::newRow("restricted representative") << 1 << "P03" << false << "B001" << "3" << "1" << 0.0 << "" << "";
+        QTest::newRow("customer") << 0 << "A001" << false << "A001" << "13" << "" << 0.0 << "3" << "12";
+        QTest::newRow("customer with a linked account") << 0 << "A001" << true << "A001" << "134" << "4" << 1.0 << "3" << "12";
+    }
+
     void sepetIsaretleri()
     {
-        m_tdb->fixtureYukle(QStringLiteral("katalog_sepet.sql"));
-        const QVector<QVariantMap> satirlar = aramaSatirlari(m_personel, Arama().cari(QStringLiteral("A001")));
-        QCOMPARE(satirBul(satirlar, QStringLiteral("FB-100")).value(QStringLiteral("stokicon")).toString(), QStringLiteral("134"));
-        QCOMPARE(satirBul(satirlar, QStringLiteral("FD-201")).value(QStringLiteral("stokicon")).toString(), QStringLiteral("3"));
-        QCOMPARE(satirBul(satirlar, QStringLiteral("FL-300")).value(QStringLiteral("stokicon")).toString(), QStringLiteral("4"));
-        QCOMPARE(satirBul(satirlar, QStringLiteral("FD-200")).value(QStringLiteral("stokicon")).toString(), QStringLiteral("12"));
-        QCOMPARE(ilkKolon(m_personel, QStringLiteral("EXEC ap_StokDigerSepetMiktar :STOKKODU,:CARIKODU"),
-                          {{"STOKKODU", "FB-100"}, {"CARIKODU", "A001"}}).value(0).toDouble(), 6.0);
-        QCOMPARE(ilkKolon(m_personel, QStringLiteral("EXEC ap_StokDigerSepetMiktar :STOKKODU,:CARIKODU"),
-                          {{"STOKKODU", "FD-200"}, {"CARIKODU", "A001"}}).value(0).toDouble(), 0.0);
+        QFETCH(int, tip);
+        QFETCH(QString, kod);
+        QFETCH(bool, bagliHesap);
+        QFETCH(QString, cari);
+        QFETCH(QString, fb100);
+        QFETCH(QString, fl300);
+        QFETCH(double, digerFb100);
+        QFETCH(QString, fd201);
+        QFETCH(QString, fd200);
+        SqlSorgu sayim(m_tdb->sahip(), QStringLiteral("select count(*) as n from sirket.tb_sepet"));
+        sayim.ac();
+        if (sayim.tamsayi(QStringLiteral("n")) == 0)
+            m_tdb->fixtureYukle(QStringLiteral("katalog_sepet.sql"));
+        ayarla(QStringLiteral("update sirket.tb_carisabit set aynicari = case when %1 and cari_kod in ('A001', 'C001') "
+                              "then 'GRPT' else '' end").arg(bagliHesap ? QStringLiteral("true") : QStringLiteral("false")));
+
+        QSqlDatabase kim = m_tdb->istemci(QStringLiteral("isaret"));
+        m_tdb->oturumAc(kim, tip, kod, tip == 0 ? kod : QString(), tip == 0 ? QString() : kod);
+        const QVector<QVariantMap> satirlar = aramaSatirlari(kim, Arama().cari(cari));
+        QCOMPARE(satirBul(satirlar, QStringLiteral("FB-100")).value(QStringLiteral("stokicon")).toString(), fb100);
+        QCOMPARE(satirBul(satirlar, QStringLiteral("FL-300")).value(QStringLiteral("stokicon")).toString(), fl300);
+        QCOMPARE(satirBul(satirlar, QStringLiteral("FD-201")).value(QStringLiteral("stokicon")).toString(), fd201);
+        QCOMPARE(satirBul(satirlar, QStringLiteral("FD-200")).value(QStringLiteral("stokicon")).toString(), fd200);
+        QCOMPARE(ilkKolon(kim, QStringLiteral("EXEC ap_StokDigerSepetMiktar :STOKKODU,:CARIKODU"),
+                          {{"STOKKODU", "FB-100"}, {"CARIKODU", cari}}).value(0).toDouble(), digerFb100);
+        QCOMPARE(ilkKolon(kim, QStringLiteral("EXEC ap_StokDigerSepetMiktar :STOKKODU,:CARIKODU"),
+                          {{"STOKKODU", "FD-200"}, {"CARIKODU", cari}}).value(0).toDouble(), 0.0);
+        kim = QSqlDatabase();
+        db::baglantiKapat(QStringLiteral("isaret"));
+        ayarla(QStringLiteral("update sirket.tb_carisabit set aynicari = ''"));
     }
 };
 

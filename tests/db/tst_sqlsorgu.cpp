@@ -1,5 +1,5 @@
 // The database layer against a real PostgreSQL: the call form, binding, reading by name,
-// the transaction guard, ignored failures and connection loss.
+// the transaction guard, ignored failures, connection loss and the TCP keep-alive options.
 #include "common/TestVeritabani.h"
 #include "common/db/Baglanti.h"
 #include "common/db/DbError.h"
@@ -8,7 +8,112 @@
 
 #include <QtTest>
 
+#include <libpq-fe.h>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <thread>
+
 using db::SqlSorgu;
+
+namespace {
+
+// Carries TCP connections on 127.0.0.1 to the test server's Unix socket (the test cluster
+// listens on no TCP port), so that the client's end is a TCP socket whose options can be read.
+class TcpAktarici {
+public:
+    explicit TcpAktarici(const QString &unixYolu) : m_yol(unixYolu.toLocal8Bit()) {}
+    ~TcpAktarici()
+    {
+        m_dur = true;
+        if (m_is.joinable())
+            m_is.join();
+        if (m_dinleyen >= 0)
+            ::close(m_dinleyen);
+    }
+
+    // Listens on a free port of 127.0.0.1; 0 when that failed.
+    quint16 baslat()
+    {
+        m_dinleyen = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t n = sizeof a;
+        if (m_dinleyen < 0 || ::bind(m_dinleyen, reinterpret_cast<sockaddr *>(&a), sizeof a) != 0
+            || ::listen(m_dinleyen, 4) != 0 || ::getsockname(m_dinleyen, reinterpret_cast<sockaddr *>(&a), &n) != 0)
+            return 0;
+        m_is = std::thread([this] { calis(); });
+        return ntohs(a.sin_port);
+    }
+
+private:
+    void calis()
+    {
+        while (!m_dur) {
+            pollfd p{m_dinleyen, POLLIN, 0};
+            if (::poll(&p, 1, 50) <= 0)
+                continue;
+            const int tcp = ::accept(m_dinleyen, nullptr, nullptr);
+            if (tcp < 0)
+                continue;
+            const int yerel = ::socket(AF_UNIX, SOCK_STREAM, 0);
+            sockaddr_un u{};
+            u.sun_family = AF_UNIX;
+            qstrncpy(u.sun_path, m_yol.constData(), sizeof u.sun_path);
+            if (yerel >= 0 && ::connect(yerel, reinterpret_cast<sockaddr *>(&u), sizeof u) == 0)
+                aktar(tcp, yerel);
+            if (yerel >= 0)
+                ::close(yerel);
+            ::close(tcp);
+        }
+    }
+
+    // Both ways until one side closes or the test ends.
+    void aktar(int a, int b)
+    {
+        char tampon[16384];
+        while (!m_dur) {
+            pollfd p[2] = {{a, POLLIN, 0}, {b, POLLIN, 0}};
+            if (::poll(p, 2, 50) <= 0)
+                continue;
+            for (int i = 0; i < 2; ++i) {
+                if (!(p[i].revents & (POLLIN | POLLHUP | POLLERR)))
+                    continue;
+                const ssize_t n = ::read(p[i].fd, tampon, sizeof tampon);
+                if (n <= 0)
+                    return;
+                for (ssize_t yazilan = 0; yazilan < n;) {
+                    const ssize_t w = ::write(p[1 - i].fd, tampon + yazilan, size_t(n - yazilan));
+                    if (w <= 0)
+                        return;
+                    yazilan += w;
+                }
+            }
+        }
+    }
+
+    QByteArray m_yol;
+    int m_dinleyen = -1;
+    std::atomic<bool> m_dur{false};
+    std::thread m_is;
+};
+
+int soketSecenegi(int soket, int seviye, int ad)
+{
+    int deger = -1;
+    socklen_t n = sizeof deger;
+    return ::getsockopt(soket, seviye, ad, &deger, &n) == 0 ? deger : -1;
+}
+
+} // namespace
 
 class TstSqlSorgu : public QObject {
     Q_OBJECT
@@ -250,6 +355,84 @@ private slots:
         }
         conn = QSqlDatabase();
         db::baglantiKapat(QStringLiteral("kopacak"));
+    }
+
+    // The keep-alive settings reach the socket of a TCP connection: a silent network ends
+    // the connection within the set time, not after the system's TCP limits. Unix socket
+    // connections open with the same options.
+    void tcpCanlilikSecenekleri_data()
+    {
+        QTest::addColumn<int>("bosta");
+        QTest::addColumn<int>("aralik");
+        QTest::addColumn<int>("sayi");
+        QTest::addColumn<int>("kullaniciMs");
+        const db::BaglantiAyarlari varsayilan;
+        QTest::newRow("the program's values") << varsayilan.keepaliveIdleSeconds << varsayilan.keepaliveIntervalSeconds
+                                              << varsayilan.keepaliveCount << varsayilan.tcpUserTimeoutMs;
+        QTest::newRow("other values") << 7 << 3 << 2 << 9000;
+    }
+
+    void tcpCanlilikSecenekleri()
+    {
+        QFETCH(int, bosta);
+        QFETCH(int, aralik);
+        QFETCH(int, sayi);
+        QFETCH(int, kullaniciMs);
+        // The program notices a dead peer within a minute.
+        const db::BaglantiAyarlari varsayilan;
+        QVERIFY(varsayilan.keepaliveIdleSeconds + varsayilan.keepaliveIntervalSeconds * varsayilan.keepaliveCount <= 60);
+        QVERIFY(varsayilan.tcpUserTimeoutMs > 0 && varsayilan.tcpUserTimeoutMs <= 60000);
+
+        db::BaglantiAyarlari a = m_tdb->istemciAyarlari();
+        a.keepaliveIdleSeconds = bosta;
+        a.keepaliveIntervalSeconds = aralik;
+        a.keepaliveCount = sayi;
+        a.tcpUserTimeoutMs = kullaniciMs;
+
+        // Over a Unix socket: opens and works; libpq holds the options.
+        {
+            QSqlDatabase conn = db::baglantiAc(QStringLiteral("canli_yerel"), a);
+            SqlSorgu q(conn, QStringLiteral("select 1 as bir"));
+            q.ac();
+            QCOMPARE(q.tamsayi(QStringLiteral("bir")), 1);
+            QMap<QString, QString> secenek;
+            PQconninfoOption *bilgi = PQconninfo(db::pgHandle(conn));
+            QVERIFY(bilgi);
+            for (PQconninfoOption *o = bilgi; o->keyword; ++o)
+                secenek.insert(QString::fromLatin1(o->keyword), o->val ? QString::fromUtf8(o->val) : QString());
+            PQconninfoFree(bilgi);
+            QCOMPARE(secenek.value(QStringLiteral("keepalives")), QStringLiteral("1"));
+            QCOMPARE(secenek.value(QStringLiteral("keepalives_idle")), QString::number(bosta));
+            QCOMPARE(secenek.value(QStringLiteral("keepalives_interval")), QString::number(aralik));
+            QCOMPARE(secenek.value(QStringLiteral("keepalives_count")), QString::number(sayi));
+            if (PQlibVersion() >= 120000)
+                QCOMPARE(secenek.value(QStringLiteral("tcp_user_timeout")), QString::number(kullaniciMs));
+            conn = QSqlDatabase();
+            db::baglantiKapat(QStringLiteral("canli_yerel"));
+        }
+
+        // Over TCP: the socket carries them.
+        TcpAktarici aktarici(QStringLiteral("%1/.s.PGSQL.%2").arg(a.host).arg(a.port));
+        const quint16 port = aktarici.baslat();
+        QVERIFY(port != 0);
+        a.host = QStringLiteral("127.0.0.1");
+        a.port = port;
+        {
+            QSqlDatabase conn = db::baglantiAc(QStringLiteral("canli_tcp"), a);
+            SqlSorgu q(conn, QStringLiteral("select 1 as bir"));
+            q.ac();
+            QCOMPARE(q.tamsayi(QStringLiteral("bir")), 1);
+            const int soket = PQsocket(db::pgHandle(conn));
+            QVERIFY(soket >= 0);
+            QCOMPARE(soketSecenegi(soket, SOL_SOCKET, SO_KEEPALIVE), 1);
+            QCOMPARE(soketSecenegi(soket, IPPROTO_TCP, TCP_KEEPIDLE), bosta);
+            QCOMPARE(soketSecenegi(soket, IPPROTO_TCP, TCP_KEEPINTVL), aralik);
+            QCOMPARE(soketSecenegi(soket, IPPROTO_TCP, TCP_KEEPCNT), sayi);
+            if (PQlibVersion() >= 120000)
+                QCOMPARE(soketSecenegi(soket, IPPROTO_TCP, TCP_USER_TIMEOUT), kullaniciMs);
+            conn = QSqlDatabase();
+            db::baglantiKapat(QStringLiteral("canli_tcp"));
+        }
     }
 
     void ulasilamayanSunucu()

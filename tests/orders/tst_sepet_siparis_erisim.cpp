@@ -204,6 +204,11 @@ const Saldiri kSaldirilar[] = {
      "select * from ap_SiparisKaydetDepo('A001', 'E', 'P03', 1, true, '', '', '', false, '1', 1, '', 'P03')", hata()},
     {"P03: orders of his customer only", Kim::PlasiyerKisitli, "select siparis_no from tb_siparis", satir(1)},
     {"P03: customer lookup", Kim::PlasiyerKisitli, "select * from VW_CARIBAKIYE where cari_kod = 'A001'", satir(0)},
+    {"P03: probes other customers through the lookup's conditions", Kim::PlasiyerKisitli,
+     "select count(*) from VW_CARIBAKIYE where 1 / (case when cari_kod = 'A001' then 0 else 1 end) = 1", deger("1")},
+    {"P03: probes other customers' balances through the lookup's conditions", Kim::PlasiyerKisitli,
+     "select count(*) from VW_CARIBAKIYE where 1 / (case when cari_kod = 'A001' then 0 else 1 end) + bakiye >= 0 "
+     "or bakiye < 0", deger("1")},
     {"P03: waiting quantity outside", Kim::PlasiyerKisitli, "select * from ap_BekleyenSiparisMiktar('S1', 'A001')", hata()},
     {"P03: gives an extra discount without the right", Kim::PlasiyerKisitli,
      "update tb_sepet set cep_isk = 5 where inckeyno = 106", hata()},

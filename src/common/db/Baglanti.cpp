@@ -30,7 +30,9 @@ QString conninfoQuote(const QString &value)
     return QLatin1Char('\'') + out + QLatin1Char('\'');
 }
 
-QString connectOptions(const BaglantiAyarlari &a)
+} // namespace
+
+QString baglantiSecenekleri(const BaglantiAyarlari &a)
 {
     // QPSQL joins its options with spaces after turning ';' into ' ', so only values we
     // control (numbers, a checked sslmode, a quoted file path) go here.
@@ -40,10 +42,20 @@ QString connectOptions(const BaglantiAyarlari &a)
     if (!a.sslrootcert.isEmpty() && !a.sslrootcert.contains(QLatin1Char(';')))
         opts << QStringLiteral("sslrootcert=") + conninfoQuote(a.sslrootcert);
     opts << QStringLiteral("application_name=bayiliste");
+    // A silent peer: keep-alive probes while waiting for an answer, and a limit for data
+    // that is never acknowledged (tcp_user_timeout exists from libpq 12 on; an older one
+    // would refuse the whole connection string). A value of 0 or less leaves the system's.
+    opts << QStringLiteral("keepalives=1");
+    if (a.keepaliveIdleSeconds > 0)
+        opts << QStringLiteral("keepalives_idle=%1").arg(a.keepaliveIdleSeconds);
+    if (a.keepaliveIntervalSeconds > 0)
+        opts << QStringLiteral("keepalives_interval=%1").arg(a.keepaliveIntervalSeconds);
+    if (a.keepaliveCount > 0)
+        opts << QStringLiteral("keepalives_count=%1").arg(a.keepaliveCount);
+    if (a.tcpUserTimeoutMs > 0 && PQlibVersion() >= 120000)
+        opts << QStringLiteral("tcp_user_timeout=%1").arg(a.tcpUserTimeoutMs);
     return opts.join(QLatin1Char(';'));
 }
-
-} // namespace
 
 QSqlDatabase baglantiAc(const QString &connectionName, const BaglantiAyarlari &a)
 {
@@ -57,7 +69,7 @@ QSqlDatabase baglantiAc(const QString &connectionName, const BaglantiAyarlari &a
     db.setDatabaseName(a.database);
     db.setUserName(a.user);
     db.setPassword(a.password);
-    db.setConnectOptions(connectOptions(a));
+    db.setConnectOptions(baglantiSecenekleri(a));
     // Money and rates arrive as exact text, not through binary floating point.
     db.setNumericalPrecisionPolicy(QSql::HighPrecision);
     if (!db.open()) {

@@ -21,7 +21,21 @@ struct BaglantiAyarlari {
     QString searchPath = QStringLiteral("sirket, erp");
     int connectTimeoutSeconds = 5;
     int statementTimeoutMs = 5000;
+    // A network that goes silent (no reset) is noticed after about 40 s instead of the
+    // system's TCP limits (a quarter of an hour and more): keep-alive probes after 20 s
+    // without traffic, every 5 s, the peer counted dead after 4 unanswered; data sent and
+    // not acknowledged for 40 s ends the connection as well. TCP only; a Unix socket
+    // connection ignores them.
+    int keepaliveIdleSeconds = 20;
+    int keepaliveIntervalSeconds = 5;
+    int keepaliveCount = 4;
+    int tcpUserTimeoutMs = 40000;
 };
+
+// The libpq options of a connection besides host, port, database, user and password (the
+// connect time-out, sslmode, the TCP keep-alive and user time-out where the libpq in use
+// knows them), as the QPSQL driver takes them: separated by ';'.
+QString baglantiSecenekleri(const BaglantiAyarlari &ayarlar);
 
 // Opens (or re-opens) the named connection of the calling thread. Throws DbError on failure.
 QSqlDatabase baglantiAc(const QString &connectionName, const BaglantiAyarlari &ayarlar);
