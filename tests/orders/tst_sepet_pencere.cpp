@@ -468,6 +468,62 @@ private slots:
                  yazilan);
     }
 
+    // A carton product (S2, 12 a carton): the ceiling and the basket's limit apply to the
+    // quantity after the carton question, and the ceiling question names that quantity.
+    void koliVeSinir_data()
+    {
+        QTest::addColumn<QString>("metin");
+        QTest::addColumn<int>("sinir");
+        QTest::addColumn<QList<bool>>("cevaplar");
+        QTest::addColumn<QStringList>("mesajlar");
+        QTest::addColumn<QString>("yazilan");
+        const QString koli = QStringLiteral("Ürünün Kolisi 12 ADET Koliye tamamlamak istermisiniz..");
+        const auto soru = [](const char *miktar) {
+            return QStringLiteral("%1 ADET olağan sipariş miktarının (500) üzerinde. Bu miktarı sepete eklemek "
+                                  "istiyor musunuz?").arg(QLatin1String(miktar));
+        };
+        QTest::newRow("rounded across the ceiling, Hayır") << "499" << 500 << QList<bool>{true, false}
+                                                           << QStringList{koli, soru("504")} << "";
+        QTest::newRow("rounded across the ceiling, Evet") << "499" << 500 << QList<bool>{true, true}
+                                                          << QStringList{koli, soru("504")} << "504";
+        QTest::newRow("carton declined, within the ceiling") << "499" << 500 << QList<bool>{false}
+                                                             << QStringList{koli} << "499";
+        QTest::newRow("typed above, asked once with the rounded") << "601" << 500 << QList<bool>{true, true}
+                                                                  << QStringList{koli, soru("612")} << "612";
+        QTest::newRow("rounded beyond the basket's limit") << "999.997" << 999999 << QList<bool>{true}
+            << QStringList{koli, QStringLiteral("Miktar en fazla 999.999 olabilir.")} << "";
+        QTest::newRow("beyond the limit, carton declined") << "999.997" << 999999 << QList<bool>{false}
+                                                           << QStringList{koli} << "999997";
+    }
+    void koliVeSinir()
+    {
+        QFETCH(QString, metin);
+        QFETCH(int, sinir);
+        QFETCH(QList<bool>, cevaplar);
+        QFETCH(QStringList, mesajlar);
+        QFETCH(QString, yazilan);
+        m_tdb->sqlCalistir(QStringLiteral("delete from sirket.tb_sepet where cari_kodu = 'A001' and stok_kodu = 'S2'"));
+        Istemci ist(*m_tdb, QStringLiteral("koli"), musteri(QStringLiteral("A001"), 1), QStringLiteral("A001"), ini());
+        ist.ayarlar->SiparisMiktarSiniri = sinir;
+        DialogCevaplayici cevaplayici([&](TfrmSiparisEkle *d) {
+            d->miktarAlani()->setText(metin);
+            for (bool c : cevaplar)
+                m_mesajlar->cevapla(c);
+            d->ekleDugmesi()->click();
+            if (yazilan.isEmpty()) {
+                QVERIFY(d->isVisible());
+                QCOMPARE(d->miktarAlani()->text(), metin);
+                QVERIFY(d->ekleDugmesi()->isEnabled());
+            }
+        });
+        SiparisEkle(ist.baglam, QStringLiteral("S2"), skListe);
+        QCOMPARE(cevaplayici.adet(), 1);
+        QCOMPARE(m_mesajlar->metinler(), mesajlar);
+        QCOMPARE(sahip(QStringLiteral("select coalesce(string_agg(trim_scale(miktar)::text, ','), '') from sirket.tb_sepet "
+                                      "where cari_kodu = 'A001' and stok_kodu = 'S2'")),
+                 yazilan);
+    }
+
     // A product already in the basket: the note about who added it (from a list only), the
     // dialog in update mode with the stored values, the carton filled on "Evet"; a line
     // another user removed meanwhile is said so and can be added again.
