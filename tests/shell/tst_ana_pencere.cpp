@@ -11,8 +11,11 @@
 #include "shell/AnaPencereDeposu.h"
 #include "shell/AnaPencereIslemleri.h"
 #include "shell/CalismaAlani.h"
+#include "common/grid/GridModeli.h"
+#include "common/grid/SatirModeli.h"
 #include "common/grid/VeriGrid.h"
 #include "shell/KorunanZamanlayici.h"
+#include "shell/PencereHedefi.h"
 #include "shell/RolKurallari.h"
 #include "shell/SirketAyarlari.h"
 #include "shell/SunumProfili.h"
@@ -210,6 +213,60 @@ private slots:
         QVERIFY(p.varMi(QStringLiteral("Kuzey")));
         for (const ProfilAyari &a : p.blok(QStringLiteral("Lumbo")))
             QVERIFY2(a.tur != QLatin1String("bagla") || a.hedef.startsWith(QLatin1String("kolon:")), qPrintable(a.hedef));
+    }
+
+    // Every column and control a built-in profile addresses exists in the main window with all
+    // its work areas, for every kind of user: a name nothing answers to changes nothing,
+    // silently.
+    void yerlesikProfilHedefleri_data()
+    {
+        QTest::addColumn<QString>("anahtar");
+        QTest::addColumn<int>("tip");
+        QTest::addColumn<bool>("yedek");
+        const QStringList anahtarlar = SunumProfili::yerlesik().anahtarlar();
+        QVERIFY(anahtarlar.contains(QStringLiteral("Lumbo")));
+        for (const QString &a : anahtarlar)
+            for (int tip = 0; tip < 3; ++tip)
+                for (bool yedek : {false, true})
+                    QTest::addRow("%s, user kind %d%s", qPrintable(a), tip, yedek ? ", spare flag" : "")
+                        << a << tip << yedek;
+    }
+    void yerlesikProfilHedefleri()
+    {
+        QFETCH(QString, anahtar);
+        QFETCH(int, tip);
+        QFETCH(bool, yedek);
+        TfrmListeMain w;
+        calismaAlanlariniKur(w);
+        PencereHedefi hedef(&w);
+        const QStringList bulunamayan = SunumProfili::yerlesik().uygula(anahtar, hedef, ProfilKosulu{tip, tip > 0, yedek});
+        QVERIFY2(bulunamayan.isEmpty(), qPrintable(bulunamayan.join(QStringLiteral(", "))));
+    }
+
+    // Under the Lumbo profile a price in currency reads as the amount, its currency beside
+    // it: a dollar price carries no euro sign, nor any other.
+    void lumboDovizFiyati()
+    {
+        TfrmListeMain w;
+        calismaAlanlariniKur(w);
+        PencereHedefi hedef(&w);
+        QVERIFY(SunumProfili::yerlesik().uygula(QStringLiteral("Lumbo"), hedef, ProfilKosulu{0, false, false}).isEmpty());
+        auto *arama = w.findChild<grid::VeriGrid *>(QStringLiteral("grdAramaView"));
+        QVERIFY(arama);
+        grid::SatirModeli *satirlar = arama->satirlar();
+        satirlar->alanlariKur({{QStringLiteral("stok_kodu"), grid::AlanTuru::Metin},
+                               {QStringLiteral("DOV_FIAT"), grid::AlanTuru::Ondalik},
+                               {QStringLiteral("DOVIZ_ACIKLAMA"), grid::AlanTuru::Metin}});
+        satirlar->satirEkle({QStringLiteral("S1"), QStringLiteral("1234.50"), QStringLiteral("USD")});
+        satirlar->satirEkle({QStringLiteral("S2"), QStringLiteral("-12.00"), QStringLiteral("EUR")});
+        const grid::GridModeli *m = arama->model();
+        const int fiyat = m->kolonIndeksi(QStringLiteral("grdAramaViewDovFiat"));
+        const int tur = m->kolonIndeksi(QStringLiteral("grdAramaViewDovizTipi"));
+        QVERIFY(fiyat >= 0 && tur >= 0);
+        QCOMPARE(m->gorunenMetin(0, fiyat), QStringLiteral("1.234,50"));
+        QCOMPARE(m->gorunenMetin(0, tur), QStringLiteral("USD"));
+        QCOMPARE(m->gorunenMetin(1, fiyat), QStringLiteral("-12,00"));
+        QCOMPARE(m->gorunenMetin(1, tur), QStringLiteral("EUR"));
     }
 
     void zamanlayiciKendiniDurdurur()
