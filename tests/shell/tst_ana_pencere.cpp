@@ -22,6 +22,8 @@
 #include "shell/TfrmListeMain.h"
 
 #include <QAction>
+#include <QLabel>
+#include <QRegularExpression>
 #include <QLineEdit>
 #include <QSqlField>
 #include <QToolBar>
@@ -412,6 +414,34 @@ private slots:
         QCOMPARE(dovizDegeri(c, 99, &var), 0.0);
         QVERIFY(!var);
         db::baglantiKapat(QStringLiteral("ap_musteri"));
+    }
+
+    // The main window with every work area fits a 1280×800 screen; the legend above the
+    // results goes on in a second line rather than widening the window, each entry whole.
+    void ekranaSigar()
+    {
+        TfrmListeMain w;
+        calismaAlanlariniKur(w);
+        TProperties p(QStringLiteral("/olmayan/Ayarlar.ini"));
+        w.renkleriUygula(p);
+        w.resize(1280, 800);
+        w.show();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        const QSize enAz = w.minimumSizeHint();
+        QVERIFY2(enAz.width() <= 1280 && enAz.height() <= 800,
+                 qPrintable(QStringLiteral("%1×%2").arg(enAz.width()).arg(enAz.height())));
+        QCOMPARE(w.size(), QSize(1280, 800));
+        auto *lejant = w.findChild<QWidget *>(QStringLiteral("pnlLejant"));
+        QVERIFY(lejant && lejant->isVisibleTo(&w));
+        const QList<QLabel *> yazilar = lejant->findChildren<QLabel *>(QRegularExpression(QStringLiteral("^lbl")));
+        QVERIFY(yazilar.size() >= 10);
+        for (QLabel *yazi : yazilar) {
+            if (!yazi->isVisibleTo(&w))
+                continue;
+            QVERIFY2(yazi->width() >= yazi->sizeHint().width(), qPrintable(yazi->objectName()));
+            const QRect yer(yazi->mapTo(lejant, QPoint(0, 0)), yazi->size());
+            QVERIFY2(lejant->rect().contains(yer), qPrintable(yazi->objectName()));
+        }
     }
 
     // A disabled tool button does not look like an enabled one under the company colours.
