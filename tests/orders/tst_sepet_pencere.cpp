@@ -351,6 +351,10 @@ private slots:
     void gorunum()
     {
         Istemci ist(*m_tdb, QStringLiteral("gorunum"), plasiyer(QStringLiteral("P01")), QStringLiteral("A001"), ini());
+        // Company captions longer than the usual ones.
+        ist.ayarlar->IskKolon1 = QStringLiteral("Bayi İsk.");
+        ist.ayarlar->IskKolon3 = QStringLiteral("Kampanya İsk.");
+        ist.ayarlar->IskKolon4 = QStringLiteral("Sezon Sonu İskontosu");
         SepetAlani alan;
         alan.hazirla(ist.baglam);
         RolSonucu r;
@@ -378,6 +382,18 @@ private slots:
                                                   : QLocale(QLocale::Turkish).toString(s->sayi(g->gecerliSatir(), oran1), 'f', 2));
         QVERIFY(alan.findChild<QWidget *>(QStringLiteral("pnlSatirIskonto2")));
         QVERIFY(alan.findChild<QLabel *>(QStringLiteral("lblSatirIsk4")));
+        // Each discount caption whole, its box below it as wide; the page still fits 1280.
+        QCOMPARE(alan.findChild<QLabel *>(QStringLiteral("lblGenelIsk3"))->text(), QStringLiteral("Kampanya İsk."));
+        for (const QString tur : {QStringLiteral("Genel"), QStringLiteral("Satir")})
+            for (int i = 1; i <= (tur == QLatin1String("Genel") ? 3 : 4); ++i) {
+                const auto *etiket = alan.findChild<QLabel *>(QStringLiteral("lbl%1Isk%2").arg(tur).arg(i));
+                const auto *kutu = alan.findChild<QLineEdit *>(QStringLiteral("edt%1Isk%2").arg(tur).arg(i));
+                QVERIFY(etiket && kutu);
+                QVERIFY2(etiket->width() >= etiket->sizeHint().width(), qPrintable(etiket->text()));
+                QCOMPARE(kutu->width(), etiket->width());
+                QCOMPARE(kutu->mapTo(&alan, QPoint(0, 0)).x(), etiket->mapTo(&alan, QPoint(0, 0)).x());
+            }
+        QVERIFY2(alan.minimumSizeHint().width() <= 1280, qPrintable(QString::number(alan.minimumSizeHint().width())));
 
         QCOMPARE(SepetAlani::butonBasligi(3), QStringLiteral("Sepet (3)"));
         QCOMPARE(SepetAlani::butonBasligi(0), QStringLiteral("Sepet"));
