@@ -7,16 +7,112 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLayout>
 #include <QPixmap>
+
+namespace {
+
+// Lays the entries out in a line and goes on in a further line when the width runs out, so
+// that a narrow window shows every entry whole instead of widening the window.
+class KaydiranYerlesim : public QLayout {
+public:
+    KaydiranYerlesim(QWidget *ust, int yatayAra, int dikeyAra) : QLayout(ust), m_yatay(yatayAra), m_dikey(dikeyAra) {}
+    ~KaydiranYerlesim() override
+    {
+        while (QLayoutItem *o = takeAt(0))
+            delete o;
+    }
+
+    void addItem(QLayoutItem *oge) override { m_ogeler.append(oge); }
+    int count() const override { return static_cast<int>(m_ogeler.size()); }
+    QLayoutItem *itemAt(int i) const override { return m_ogeler.value(i); }
+    QLayoutItem *takeAt(int i) override { return i >= 0 && i < m_ogeler.size() ? m_ogeler.takeAt(i) : nullptr; }
+    Qt::Orientations expandingDirections() const override { return {}; }
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int genislik) const override { return yerlestir(QRect(0, 0, genislik, 0), false); }
+    void setGeometry(const QRect &r) override
+    {
+        QLayout::setGeometry(r);
+        yerlestir(r, true);
+    }
+    // All entries in one line.
+    QSize sizeHint() const override
+    {
+        int w = 0, h = 0;
+        for (QLayoutItem *o : m_ogeler) {
+            if (o->isEmpty())
+                continue;
+            w += (w > 0 ? m_yatay : 0) + o->sizeHint().width();
+            h = qMax(h, o->sizeHint().height());
+        }
+        const QMargins m = contentsMargins();
+        return {w + m.left() + m.right(), h + m.top() + m.bottom()};
+    }
+    // The widest entry.
+    QSize minimumSize() const override
+    {
+        QSize s;
+        for (QLayoutItem *o : m_ogeler)
+            if (!o->isEmpty())
+                s = s.expandedTo(o->sizeHint());
+        const QMargins m = contentsMargins();
+        return s + QSize(m.left() + m.right(), m.top() + m.bottom());
+    }
+
+private:
+    // Places the entries line by line, each line's entries centred on its height; answers the
+    // height used.
+    int yerlestir(const QRect &r, bool uygula) const
+    {
+        const QRect alan = r.marginsRemoved(contentsMargins());
+        int y = alan.y();
+        QList<QLayoutItem *> satir;
+        int satirGenisligi = 0, satirYuksekligi = 0;
+        const auto satiriBitir = [&] {
+            int x = alan.x();
+            for (QLayoutItem *o : satir) {
+                const QSize s = o->sizeHint();
+                if (uygula)
+                    o->setGeometry(QRect(QPoint(x, y + (satirYuksekligi - s.height()) / 2), s));
+                x += s.width() + m_yatay;
+            }
+            if (!satir.isEmpty())
+                y += satirYuksekligi + m_dikey;
+            satir.clear();
+            satirGenisligi = satirYuksekligi = 0;
+        };
+        for (QLayoutItem *o : m_ogeler) {
+            if (o->isEmpty())
+                continue;
+            const QSize s = o->sizeHint();
+            if (!satir.isEmpty() && satirGenisligi + m_yatay + s.width() > alan.width())
+                satiriBitir();
+            satirGenisligi += (satir.isEmpty() ? 0 : m_yatay) + s.width();
+            satirYuksekligi = qMax(satirYuksekligi, s.height());
+            satir.append(o);
+        }
+        satiriBitir();
+        const int kullanilan = y > alan.y() ? y - m_dikey - alan.y() : 0;
+        return kullanilan + contentsMargins().top() + contentsMargins().bottom();
+    }
+
+    QList<QLayoutItem *> m_ogeler;
+    int m_yatay;
+    int m_dikey;
+};
+
+} // namespace
 
 AramaLejanti::AramaLejanti(const QColor &kampanya, QWidget *parent) : QWidget(parent)
 {
     QWidget *serit = this;
     setObjectName(QStringLiteral("pnlLejant"));
-    setFixedHeight(20);
-    auto *l = new QHBoxLayout(serit);
-    l->setContentsMargins(4, 0, 4, 0);
-    l->setSpacing(10);
+    // One line of 20 pixels while the width allows; further lines below it otherwise.
+    QSizePolicy politika(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    politika.setHeightForWidth(true);
+    setSizePolicy(politika);
+    auto *l = new KaydiranYerlesim(serit, 10, 2);
+    l->setContentsMargins(4, 1, 4, 1);
     auto oge = [&](const QString &ad, const QIcon &ikon, const QSize &boyut, const QString &metin,
                    const QString &ipucu = QString()) {
         auto *resim = new QLabel(serit);
@@ -68,7 +164,6 @@ AramaLejanti::AramaLejanti(const QColor &kampanya, QWidget *parent) : QWidget(pa
     QPalette bp = bulgu->palette();
     bp.setColor(QPalette::Window, AramaSonucGridi::muadilBulguRengi);
     bulgu->setPalette(bp);
-    l->addStretch(1);
 }
 
 QString AramaLejanti::arayinizMetni() const

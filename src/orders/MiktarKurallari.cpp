@@ -3,6 +3,7 @@
 #include <QLocale>
 #include <QRegularExpression>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -81,11 +82,10 @@ MiktarKurallari::Sonuc MiktarKurallari::denetle(const QString &girdi, const QStr
     anlamli.remove(QRegularExpression(QStringLiteral("^0+")));
     const double deger = (anlamli.isEmpty() ? QStringLiteral("0") : anlamli).toDouble()
                          + (kesir.isEmpty() ? 0.0 : (QStringLiteral("0.") + kesir).toDouble());
-    if (anlamli.size() > 6 || deger > enFazla) {
-        s.durum = Durum::CokBuyuk;
-        s.mesaj = QStringLiteral("Miktar en fazla %1 olabilir.").arg(metin(enFazla));
-        return s;
-    }
+    if (anlamli.size() > 6)
+        return denetle(std::numeric_limits<double>::infinity(), birim, enFazlaSinir);
+    if (deger > enFazla)
+        return denetle(deger, birim, enFazlaSinir);
     QString kesirAnlamli = kesir;
     kesirAnlamli.remove(QRegularExpression(QStringLiteral("0+$")));
     if (kesirAnlamli.size() > ondalikBasamak) {
@@ -98,13 +98,29 @@ MiktarKurallari::Sonuc MiktarKurallari::denetle(const QString &girdi, const QStr
         s.mesaj = QStringLiteral("Bu ürün %1 birimiyle satılır; miktar tam sayı olmalıdır.").arg(birim.trimmed());
         return s;
     }
-    s.miktar = deger;
+    return denetle(deger, birim, enFazlaSinir);
+}
+
+MiktarKurallari::Sonuc MiktarKurallari::denetle(double miktar, const QString &birim, int enFazlaSinir)
+{
+    Sonuc s;
+    if (!(miktar > 0)) {
+        s.durum = Durum::SifirVeyaEksi;
+        s.mesaj = QStringLiteral("Miktar 0'dan büyük olmalıdır.");
+        return s;
+    }
+    if (miktar > enFazla) {
+        s.durum = Durum::CokBuyuk;
+        s.mesaj = QStringLiteral("Miktar en fazla %1 olabilir.").arg(metin(enFazla));
+        return s;
+    }
+    s.miktar = miktar;
     const int ust = sinir(enFazlaSinir);
-    if (deger > ust) {
+    if (miktar > ust) {
         s.durum = Durum::SinirUstu;
         s.mesaj = QStringLiteral("%1 %2 olağan sipariş miktarının (%3) üzerinde. Bu miktarı sepete eklemek "
                                  "istiyor musunuz?")
-                      .arg(metin(deger), birim.trimmed(), metin(ust));
+                      .arg(metin(miktar), birim.trimmed(), metin(ust));
         return s;
     }
     s.durum = Durum::Gecerli;

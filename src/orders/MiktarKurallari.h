@@ -37,6 +37,9 @@ public:
     // Units that are counted, never measured (ADET, TAKIM, ...): whole quantities only.
     static bool tamSayili(const QString &birim);
     static Sonuc denetle(const QString &metin, const QString &birim, int sinir);
+    // A quantity already read (after rounding to a full carton, say) against what the basket
+    // holds and the ceiling, with the same refusal and question as a typed one.
+    static Sonuc denetle(double miktar, const QString &birim, int sinir);
     // A quantity as the field shows it ("1.250", "2,5").
     static QString metin(double miktar);
 };

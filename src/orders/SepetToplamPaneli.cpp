@@ -87,14 +87,13 @@ SepetToplamPaneli::SepetToplamPaneli(QWidget *parent) : QWidget(parent)
             const int oran = genel ? i : i + 3;
             auto *etiket = new QLabel(varsayilan.at(oran - 1), basliklar);
             etiket->setObjectName(QStringLiteral("lbl%1Isk%2").arg(tur).arg(i));
-            etiket->setFixedWidth(64);
             etiket->setAlignment(Qt::AlignCenter);
             bl->addWidget(etiket);
             QLineEdit *e = tutarKutusu(QStringLiteral("edt%1Isk%2").arg(tur).arg(i), alanlar);
-            e->setFixedWidth(64);
             al->addWidget(e);
             m_oranBasliklari << etiket;
             m_oranlar << e;
+            sutunGenisligi(static_cast<int>(m_oranlar.size()) - 1);
         }
         bl->addStretch();
         al->addStretch();
@@ -110,8 +109,18 @@ SepetToplamPaneli::SepetToplamPaneli(QWidget *parent) : QWidget(parent)
 void SepetToplamPaneli::iskontoBasliklari(const QStringList &basliklar)
 {
     for (int i = 0; i < m_oranBasliklari.size() && i < basliklar.size(); ++i)
-        if (!basliklar.at(i).isEmpty())
+        if (!basliklar.at(i).isEmpty()) {
             m_oranBasliklari.at(i)->setText(basliklar.at(i));
+            sutunGenisligi(i);
+        }
+}
+
+void SepetToplamPaneli::sutunGenisligi(int i)
+{
+    // A caption and its box share one width: the caption's, at least the usual 64 pixels.
+    const int genislik = qMax(64, m_oranBasliklari.at(i)->sizeHint().width());
+    m_oranBasliklari.at(i)->setFixedWidth(genislik);
+    m_oranlar.at(i)->setFixedWidth(genislik);
 }
 
 void SepetToplamPaneli::iskontolariGoster(const QList<std::optional<double>> &oranlar)

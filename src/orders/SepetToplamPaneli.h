@@ -33,6 +33,7 @@ public:
     QLineEdit *iskontoAlani(int i) const { return m_oranlar.value(i); }
 
 private:
+    void sutunGenisligi(int i);
     QList<QLabel *> m_oranBasliklari;
     QList<QLineEdit *> m_oranlar;
     QLineEdit *m_brut = nullptr, *m_iskonto = nullptr, *m_ara = nullptr, *m_kdv = nullptr, *m_genel = nullptr,

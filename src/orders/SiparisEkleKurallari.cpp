@@ -73,6 +73,13 @@ QString SiparisEkleKurallari::koliSorusu(const TStokBilgi &b)
            + QStringLiteral(" Koliye tamamlamak istermisiniz..");
 }
 
+MiktarKurallari::Sonuc SiparisEkleKurallari::yazilacakMiktar(double girilen, bool koliyeTamamla, const TStokBilgi &b,
+                                                             int sinir)
+{
+    const double miktar = koliyeTamamla ? SiparisEkleKurallari::koliyeTamamla(girilen, b.KoliAdedi) : girilen;
+    return MiktarKurallari::denetle(miktar, b.Birim, sinir);
+}
+
 double SiparisEkleKurallari::fiyat(double iskonto, double netFiyat)
 {
     return std::round((100.0 - iskonto) * netFiyat) / 100.0;

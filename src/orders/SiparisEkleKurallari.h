@@ -1,5 +1,7 @@
 #pragma once
 
+#include "orders/MiktarKurallari.h"
+
 #include <QString>
 #include <optional>
 
@@ -65,6 +67,11 @@ public:
     static bool koliSorulur(double miktar, int koliAdedi);
     static double koliyeTamamla(double miktar, int koliAdedi);
     static QString koliSorusu(const TStokBilgi &b);
+    // The quantity that goes into the basket (the typed one, rounded up to full cartons when
+    // the user said so), checked as it will be written: above what the basket holds it is
+    // refused, above the company's ceiling the user is asked.
+    static MiktarKurallari::Sonuc yazilacakMiktar(double girilen, bool koliyeTamamla, const TStokBilgi &b,
+                                                  int sinir);
 
     // "Fiyat" from the extra discount and back, both to the cent; no discount from a net
     // price of 0.

@@ -5,6 +5,7 @@
 #include "config/ModalYardimci.h"
 
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -12,6 +13,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -34,6 +36,7 @@ TfrmSiparisBilgi::TfrmSiparisBilgi(const QSqlDatabase &db, const QString &cariKo
     cmbSevkTipi->setModel(m_tipler);
     cmbSevkTipi->setModelColumn(KolonTip);
     cmbSevkTipi->setMaxVisibleItems(20);
+    cmbSevkTipi->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     auto *liste = new QTableView(cmbSevkTipi);
     liste->setSelectionBehavior(QAbstractItemView::SelectRows);
     liste->verticalHeader()->hide();
@@ -72,7 +75,8 @@ TfrmSiparisBilgi::TfrmSiparisBilgi(const QSqlDatabase &db, const QString &cariKo
     yerlesim->addWidget(sevk);
     yerlesim->addWidget(grpBakiyeTakibi);
     yerlesim->addLayout(butonlar);
-    resize(440, sizeHint().height());
+    // The layout decides the size: the fields grow to their longest text once loaded.
+    yerlesim->setSizeConstraint(QLayout::SetMinimumSize);
 }
 
 std::optional<SiparisBilgisi> TfrmSiparisBilgi::sor(const QSqlDatabase &db, const QString &cariKodu, bool temsilci,
@@ -106,6 +110,24 @@ void TfrmSiparisBilgi::yukle()
     if (!satirVar)
         cmbSevkTipi->setEditText(QString());
     secimDegisti(cmbSevkTipi->currentIndex());
+    alanlariGenislet();
+}
+
+void TfrmSiparisBilgi::alanlariGenislet()
+{
+    // Wide enough for the longest detail and description of the list, within the screen.
+    const QRect ekran = screen() ? screen()->availableGeometry() : QRect(0, 0, 1280, 800);
+    const int enFazla = ekran.width() * 3 / 4;
+    for (const auto &[alan, kolon] : {std::pair{edtSonSiparis, int(KolonDetay)}, std::pair{edtAciklama, int(KolonAciklama)}}) {
+        const QFontMetrics fm(alan->font());
+        int metin = 0;
+        for (int i = 0; i < m_tipler->rowCount(); ++i)
+            metin = qMax(metin, fm.horizontalAdvance(m_tipler->item(i, kolon)->text()));
+        // What the field adds around its text, as its own size hint counts it (17 characters).
+        const int kenar = alan->sizeHint().width() - fm.horizontalAdvance(QLatin1Char('x')) * 17;
+        alan->setMinimumWidth(qMin(enFazla, qMax(alan->sizeHint().width(), metin + kenar)));
+    }
+    adjustSize();
 }
 
 void TfrmSiparisBilgi::showEvent(QShowEvent *event)
@@ -120,6 +142,11 @@ void TfrmSiparisBilgi::secimDegisti(int satir)
     const bool gecerli = satir >= 0 && satir < m_tipler->rowCount();
     edtSonSiparis->setText(gecerli ? m_tipler->item(satir, KolonDetay)->text() : QString());
     edtAciklama->setText(gecerli ? m_tipler->item(satir, KolonAciklama)->text() : QString());
+    // A text longer than the screen allows stays readable in full as the hint.
+    edtSonSiparis->setToolTip(edtSonSiparis->text());
+    edtAciklama->setToolTip(edtAciklama->text());
+    edtSonSiparis->setCursorPosition(0);
+    edtAciklama->setCursorPosition(0);
 }
 
 void TfrmSiparisBilgi::Tamam()

@@ -48,6 +48,7 @@ protected:
 
 private:
     void secimDegisti(int satir);
+    void alanlariGenislet();
 
     QSqlDatabase m_db;
     QString m_cariKodu;

@@ -334,7 +334,7 @@ bool TfrmSiparisEkle::sepeteEkle()
         MesajGoster(girilen.mesaj, mtDikkat);
         return false;
     }
-    double miktar = girilen.miktar;
+    const double miktar = girilen.miktar;
     const bool koliTamamla = SiparisEkleKurallari::koliSorulur(miktar, m_bilgi.KoliAdedi);
     const EklemeEngeli engel = SiparisEkleKurallari::denetle(m_bilgi, miktar, m_cepIsk->value(),
                                                              m_baglam.kullanici->CepIskKisit, m_iskontoGorunur);
@@ -347,17 +347,24 @@ bool TfrmSiparisEkle::sepeteEkle()
             MesajGoster(SiparisEkleKurallari::engelMesaji(engel, m_bilgi), mtDikkat);
         return false;
     }
-    if (girilen.durum == MiktarKurallari::Durum::SinirUstu && !OnayAl(girilen.mesaj)) {
+    // The carton question first: the limit and the ceiling apply to what is written.
+    const bool koliyeTamamla = koliTamamla && OnayAl(SiparisEkleKurallari::koliSorusu(m_bilgi));
+    const MiktarKurallari::Sonuc yazilacak = SiparisEkleKurallari::yazilacakMiktar(
+        miktar, koliyeTamamla, m_bilgi, m_baglam.ayarlar ? m_baglam.ayarlar->SiparisMiktarSiniri : 0);
+    if (!yazilacak.kabul()) {
+        miktaraDon();
+        MesajGoster(yazilacak.mesaj, mtDikkat);
+        return false;
+    }
+    if (yazilacak.durum == MiktarKurallari::Durum::SinirUstu && !OnayAl(yazilacak.mesaj)) {
         miktaraDon();
         return false;
     }
-    if (koliTamamla && OnayAl(SiparisEkleKurallari::koliSorusu(m_bilgi)))
-        miktar = SiparisEkleKurallari::koliyeTamamla(miktar, m_bilgi.KoliAdedi);
 
     try {
         if (m_bilgi.Yeni) {
-            m_depo.ekle(yazim(miktar));
-        } else if (m_depo.guncelle(yazim(miktar), m_bilgi.KayitNumarasi) == 0) {
+            m_depo.ekle(yazim(yazilacak.miktar));
+        } else if (m_depo.guncelle(yazim(yazilacak.miktar), m_bilgi.KayitNumarasi) == 0) {
             // Another user or an order took the line meanwhile: nothing was written.
             MesajGoster(QStringLiteral("Bu ürünün sepetteki satırı siz değiştirirken silinmiş, değişiklik kaydedilmedi. "
                                        "Ürünü sepete yeniden eklemek için \"Sepete Ekle\" düğmesine basınız."),

@@ -19,7 +19,8 @@ class QWidget;
 
 // "Sipariş Ekle": the product's facts, the quantity (and, for entitled users, the extra
 // discount with its price, a special price and a line note). "Sepete Ekle" checks the
-// quantity, the minimum-order multiple and the discount limit, offers to fill the carton and
+// quantity, the minimum-order multiple and the discount limit, offers to fill the carton,
+// checks the quantity to write against the basket's limit and the company's ceiling, and
 // writes the basket line: a new one, or the existing one in update mode ("Siparişi
 // Güncelle"). A borderless window moved by its outer panel; Enter adds, Escape cancels.
 class TfrmSiparisEkle : public QDialog {

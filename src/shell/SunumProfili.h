@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 // The per-company presentation profile: for a company key, an ordered list of adjustments to
@@ -56,6 +57,7 @@ public:
     static const SunumProfili &yerlesik();
 
     bool varMi(const QString &sirketAnahtari) const { return m_bloklar.contains(sirketAnahtari); }
+    QStringList anahtarlar() const { return m_bloklar.keys(); }
     QList<ProfilAyari> blok(const QString &sirketAnahtari) const { return m_bloklar.value(sirketAnahtari); }
 
     // Applies the block of the company key (compared exactly, case-sensitive); keys without a

@@ -351,6 +351,10 @@ private slots:
     void gorunum()
     {
         Istemci ist(*m_tdb, QStringLiteral("gorunum"), plasiyer(QStringLiteral("P01")), QStringLiteral("A001"), ini());
+        // Company captions longer than the usual ones.
+        ist.ayarlar->IskKolon1 = QStringLiteral("Bayi İsk.");
+        ist.ayarlar->IskKolon3 = QStringLiteral("Kampanya İsk.");
+        ist.ayarlar->IskKolon4 = QStringLiteral("Sezon Sonu İskontosu");
         SepetAlani alan;
         alan.hazirla(ist.baglam);
         RolSonucu r;
@@ -378,6 +382,18 @@ private slots:
                                                   : QLocale(QLocale::Turkish).toString(s->sayi(g->gecerliSatir(), oran1), 'f', 2));
         QVERIFY(alan.findChild<QWidget *>(QStringLiteral("pnlSatirIskonto2")));
         QVERIFY(alan.findChild<QLabel *>(QStringLiteral("lblSatirIsk4")));
+        // Each discount caption whole, its box below it as wide; the page still fits 1280.
+        QCOMPARE(alan.findChild<QLabel *>(QStringLiteral("lblGenelIsk3"))->text(), QStringLiteral("Kampanya İsk."));
+        for (const QString tur : {QStringLiteral("Genel"), QStringLiteral("Satir")})
+            for (int i = 1; i <= (tur == QLatin1String("Genel") ? 3 : 4); ++i) {
+                const auto *etiket = alan.findChild<QLabel *>(QStringLiteral("lbl%1Isk%2").arg(tur).arg(i));
+                const auto *kutu = alan.findChild<QLineEdit *>(QStringLiteral("edt%1Isk%2").arg(tur).arg(i));
+                QVERIFY(etiket && kutu);
+                QVERIFY2(etiket->width() >= etiket->sizeHint().width(), qPrintable(etiket->text()));
+                QCOMPARE(kutu->width(), etiket->width());
+                QCOMPARE(kutu->mapTo(&alan, QPoint(0, 0)).x(), etiket->mapTo(&alan, QPoint(0, 0)).x());
+            }
+        QVERIFY2(alan.minimumSizeHint().width() <= 1280, qPrintable(QString::number(alan.minimumSizeHint().width())));
 
         QCOMPARE(SepetAlani::butonBasligi(3), QStringLiteral("Sepet (3)"));
         QCOMPARE(SepetAlani::butonBasligi(0), QStringLiteral("Sepet"));
@@ -465,6 +481,62 @@ private slots:
         QCOMPARE(m_mesajlar->metinler(), mesaj.isEmpty() ? QStringList() : QStringList{mesaj});
         QCOMPARE(sahip(QStringLiteral("select coalesce(string_agg(trim_scale(miktar)::text, ','), '') from sirket.tb_sepet "
                                       "where cari_kodu = 'A001' and stok_kodu = 'S1'")),
+                 yazilan);
+    }
+
+    // A carton product (S2, 12 a carton): the ceiling and the basket's limit apply to the
+    // quantity after the carton question, and the ceiling question names that quantity.
+    void koliVeSinir_data()
+    {
+        QTest::addColumn<QString>("metin");
+        QTest::addColumn<int>("sinir");
+        QTest::addColumn<QList<bool>>("cevaplar");
+        QTest::addColumn<QStringList>("mesajlar");
+        QTest::addColumn<QString>("yazilan");
+        const QString koli = QStringLiteral("Ürünün Kolisi 12 ADET Koliye tamamlamak istermisiniz..");
+        const auto soru = [](const char *miktar) {
+            return QStringLiteral("%1 ADET olağan sipariş miktarının (500) üzerinde. Bu miktarı sepete eklemek "
+                                  "istiyor musunuz?").arg(QLatin1String(miktar));
+        };
+        QTest::newRow("rounded across the ceiling, Hayır") << "499" << 500 << QList<bool>{true, false}
+                                                           << QStringList{koli, soru("504")} << "";
+        QTest::newRow("rounded across the ceiling, Evet") << "499" << 500 << QList<bool>{true, true}
+                                                          << QStringList{koli, soru("504")} << "504";
+        QTest::newRow("carton declined, within the ceiling") << "499" << 500 << QList<bool>{false}
+                                                             << QStringList{koli} << "499";
+        QTest::newRow("typed above, asked once with the rounded") << "601" << 500 << QList<bool>{true, true}
+                                                                  << QStringList{koli, soru("612")} << "612";
+        QTest::newRow("rounded beyond the basket's limit") << "999.997" << 999999 << QList<bool>{true}
+            << QStringList{koli, QStringLiteral("Miktar en fazla 999.999 olabilir.")} << "";
+        QTest::newRow("beyond the limit, carton declined") << "999.997" << 999999 << QList<bool>{false}
+                                                           << QStringList{koli} << "999997";
+    }
+    void koliVeSinir()
+    {
+        QFETCH(QString, metin);
+        QFETCH(int, sinir);
+        QFETCH(QList<bool>, cevaplar);
+        QFETCH(QStringList, mesajlar);
+        QFETCH(QString, yazilan);
+        m_tdb->sqlCalistir(QStringLiteral("delete from sirket.tb_sepet where cari_kodu = 'A001' and stok_kodu = 'S2'"));
+        Istemci ist(*m_tdb, QStringLiteral("koli"), musteri(QStringLiteral("A001"), 1), QStringLiteral("A001"), ini());
+        ist.ayarlar->SiparisMiktarSiniri = sinir;
+        DialogCevaplayici cevaplayici([&](TfrmSiparisEkle *d) {
+            d->miktarAlani()->setText(metin);
+            for (bool c : cevaplar)
+                m_mesajlar->cevapla(c);
+            d->ekleDugmesi()->click();
+            if (yazilan.isEmpty()) {
+                QVERIFY(d->isVisible());
+                QCOMPARE(d->miktarAlani()->text(), metin);
+                QVERIFY(d->ekleDugmesi()->isEnabled());
+            }
+        });
+        SiparisEkle(ist.baglam, QStringLiteral("S2"), skListe);
+        QCOMPARE(cevaplayici.adet(), 1);
+        QCOMPARE(m_mesajlar->metinler(), mesajlar);
+        QCOMPARE(sahip(QStringLiteral("select coalesce(string_agg(trim_scale(miktar)::text, ','), '') from sirket.tb_sepet "
+                                      "where cari_kodu = 'A001' and stok_kodu = 'S2'")),
                  yazilan);
     }
 

@@ -90,6 +90,51 @@ private slots:
         QCOMPARE(SiparisEkleKurallari::koliyeTamamla(miktar, koli), tamamlanan);
     }
 
+    // What goes into the basket is checked after the carton rounding: the rounding may
+    // cross the company's ceiling (asked, with the rounded quantity) or the basket's limit
+    // (refused).
+    void yazilacakMiktar_data()
+    {
+        using D = MiktarKurallari::Durum;
+        QTest::addColumn<double>("girilen");
+        QTest::addColumn<bool>("koliyeTamamla");
+        QTest::addColumn<int>("sinir");
+        QTest::addColumn<int>("durum");
+        QTest::addColumn<double>("miktar");
+        QTest::addColumn<QString>("mesaj");
+        const auto soru = [](const char *miktar, const char *sinir) {
+            return QStringLiteral("%1 ADET olağan sipariş miktarının (%2) üzerinde. Bu miktarı sepete eklemek "
+                                  "istiyor musunuz?").arg(QLatin1String(miktar), QLatin1String(sinir));
+        };
+        const QString buyuk = QStringLiteral("Miktar en fazla 999.999 olabilir.");
+        QTest::newRow("typed, within") << 499.0 << false << 500 << int(D::Gecerli) << 499.0 << QString();
+        QTest::newRow("rounded up across the ceiling") << 499.0 << true << 500 << int(D::SinirUstu) << 504.0
+                                                       << soru("504", "500");
+        QTest::newRow("rounded to the ceiling") << 490.0 << true << 492 << int(D::Gecerli) << 492.0 << QString();
+        QTest::newRow("typed above, asked with the rounded") << 601.0 << true << 500 << int(D::SinirUstu) << 612.0
+                                                             << soru("612", "500");
+        QTest::newRow("default ceiling crossed by rounding") << 9997.0 << true << 0 << int(D::SinirUstu) << 10008.0
+                                                             << soru("10.008", "10.000");
+        QTest::newRow("rounded beyond the basket's limit") << 999997.0 << true << 999999 << int(D::CokBuyuk) << 0.0
+                                                           << buyuk;
+        QTest::newRow("limit kept when not rounded") << 999997.0 << false << 999999 << int(D::Gecerli) << 999997.0
+                                                     << QString();
+    }
+    void yazilacakMiktar()
+    {
+        QFETCH(double, girilen);
+        QFETCH(bool, koliyeTamamla);
+        QFETCH(int, sinir);
+        TStokBilgi b;
+        b.KoliAdedi = 12;
+        b.Birim = QStringLiteral("ADET");
+        const MiktarKurallari::Sonuc s = SiparisEkleKurallari::yazilacakMiktar(girilen, koliyeTamamla, b, sinir);
+        QTEST(static_cast<int>(s.durum), "durum");
+        QTEST(s.mesaj, "mesaj");
+        if (s.kabul())
+            QTEST(s.miktar, "miktar");
+    }
+
     void fiyatVeIskonto()
     {
         QCOMPARE(SiparisEkleKurallari::fiyat(12.5, 80.0), 70.0);

@@ -9,7 +9,11 @@
 #include "orders/SiparisGonder.h"
 #include "orders/TfrmSiparisBilgi.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QLabel>
+#include <QScopeGuard>
+#include <QStyle>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -336,6 +340,49 @@ private slots:
         QVERIFY(kayit.kayitlar().isEmpty());
         QCOMPARE(w.bilgi().sevkFirma, sevkFirma);
         QCOMPARE(w.bilgi().sevkTipi, sevkTipi);
+    }
+
+    // The dialog is as large as its captions and texts need, on a 1280×800 screen: every
+    // caption, list and field at least its size hint, each field's text in full for every
+    // row of the list, nothing outside the window.
+    void bilgiDialoguBoyutu()
+    {
+        m_tdb->sqlCalistir(QStringLiteral(
+            "insert into sirket.tb_sevktipi (sevk_tipi, sevk_aciklama, sira) values ('ANLAŞMALI AMBAR', "
+            "'Anlaşmalı ambar ile şehirlerarası teslim, alıcı ödemeli, hafta içi 09:00-17:00', 4)"));
+        const auto geriAl = qScopeGuard([this] {
+            m_tdb->sqlCalistir(QStringLiteral("delete from sirket.tb_sevktipi where sevk_tipi = 'ANLAŞMALI AMBAR'"));
+        });
+        QSqlDatabase c = girisliIstemci(*m_tdb, QStringLiteral("gonder"), plasiyer(QStringLiteral("P01")));
+        TfrmSiparisBilgi w(c, QStringLiteral("A001"), true, true);
+        w.yukle();
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QVERIFY(w.cmbSevkTipi->count() >= 5);
+        QVERIFY2(w.width() <= 1280 && w.height() <= 800, qPrintable(QStringLiteral("%1×%2").arg(w.width()).arg(w.height())));
+        const QRect pencere = w.rect();
+        for (int satir = 0; satir < w.cmbSevkTipi->count(); ++satir) {
+            w.cmbSevkTipi->setCurrentIndex(satir);
+            for (QWidget *alt : w.findChildren<QWidget *>()) {
+                if (!alt->isVisibleTo(&w) || alt->isWindow() || !(qobject_cast<QLabel *>(alt) || qobject_cast<QLineEdit *>(alt)
+                    || qobject_cast<QComboBox *>(alt) || qobject_cast<QAbstractButton *>(alt) || qobject_cast<QGroupBox *>(alt)))
+                    continue;
+                const QString ad = QStringLiteral("%1 '%2' (row %3)")
+                                       .arg(QString::fromLatin1(alt->metaObject()->className()), alt->objectName())
+                                       .arg(satir);
+                QVERIFY2(alt->width() >= alt->sizeHint().width() && alt->height() >= alt->sizeHint().height(),
+                         qPrintable(ad + QStringLiteral(": %1 < %2").arg(alt->width()).arg(alt->sizeHint().width())));
+                QVERIFY2(pencere.contains(QRect(alt->mapTo(&w, QPoint(0, 0)), alt->size())), qPrintable(ad));
+                if (auto *alan = qobject_cast<QLineEdit *>(alt)) {
+                    // The text area: the field less its frame and the two-pixel inner margin.
+                    const int cerceve = alan->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, alan);
+                    const QMargins m = alan->textMargins();
+                    const int yer = alan->width() - 2 * cerceve - 4 - m.left() - m.right();
+                    QVERIFY2(alan->fontMetrics().horizontalAdvance(alan->text()) <= yer,
+                             qPrintable(ad + QStringLiteral(": \"%1\" in %2 px").arg(alan->text()).arg(yer)));
+                }
+            }
+        }
     }
 
     // Closing the dialog with its close box cancels the order.

@@ -11,14 +11,19 @@
 #include "shell/AnaPencereDeposu.h"
 #include "shell/AnaPencereIslemleri.h"
 #include "shell/CalismaAlani.h"
+#include "common/grid/GridModeli.h"
+#include "common/grid/SatirModeli.h"
 #include "common/grid/VeriGrid.h"
 #include "shell/KorunanZamanlayici.h"
+#include "shell/PencereHedefi.h"
 #include "shell/RolKurallari.h"
 #include "shell/SirketAyarlari.h"
 #include "shell/SunumProfili.h"
 #include "shell/TfrmListeMain.h"
 
 #include <QAction>
+#include <QLabel>
+#include <QRegularExpression>
 #include <QLineEdit>
 #include <QSqlField>
 #include <QToolBar>
@@ -213,6 +218,60 @@ private slots:
             QVERIFY2(a.tur != QLatin1String("bagla") || a.hedef.startsWith(QLatin1String("kolon:")), qPrintable(a.hedef));
     }
 
+    // Every column and control a built-in profile addresses exists in the main window with all
+    // its work areas, for every kind of user: a name nothing answers to changes nothing,
+    // silently.
+    void yerlesikProfilHedefleri_data()
+    {
+        QTest::addColumn<QString>("anahtar");
+        QTest::addColumn<int>("tip");
+        QTest::addColumn<bool>("yedek");
+        const QStringList anahtarlar = SunumProfili::yerlesik().anahtarlar();
+        QVERIFY(anahtarlar.contains(QStringLiteral("Lumbo")));
+        for (const QString &a : anahtarlar)
+            for (int tip = 0; tip < 3; ++tip)
+                for (bool yedek : {false, true})
+                    QTest::addRow("%s, user kind %d%s", qPrintable(a), tip, yedek ? ", spare flag" : "")
+                        << a << tip << yedek;
+    }
+    void yerlesikProfilHedefleri()
+    {
+        QFETCH(QString, anahtar);
+        QFETCH(int, tip);
+        QFETCH(bool, yedek);
+        TfrmListeMain w;
+        calismaAlanlariniKur(w);
+        PencereHedefi hedef(&w);
+        const QStringList bulunamayan = SunumProfili::yerlesik().uygula(anahtar, hedef, ProfilKosulu{tip, tip > 0, yedek});
+        QVERIFY2(bulunamayan.isEmpty(), qPrintable(bulunamayan.join(QStringLiteral(", "))));
+    }
+
+    // Under the Lumbo profile a price in currency reads as the amount, its currency beside
+    // it: a dollar price carries no euro sign, nor any other.
+    void lumboDovizFiyati()
+    {
+        TfrmListeMain w;
+        calismaAlanlariniKur(w);
+        PencereHedefi hedef(&w);
+        QVERIFY(SunumProfili::yerlesik().uygula(QStringLiteral("Lumbo"), hedef, ProfilKosulu{0, false, false}).isEmpty());
+        auto *arama = w.findChild<grid::VeriGrid *>(QStringLiteral("grdAramaView"));
+        QVERIFY(arama);
+        grid::SatirModeli *satirlar = arama->satirlar();
+        satirlar->alanlariKur({{QStringLiteral("stok_kodu"), grid::AlanTuru::Metin},
+                               {QStringLiteral("DOV_FIAT"), grid::AlanTuru::Ondalik},
+                               {QStringLiteral("DOVIZ_ACIKLAMA"), grid::AlanTuru::Metin}});
+        satirlar->satirEkle({QStringLiteral("S1"), QStringLiteral("1234.50"), QStringLiteral("USD")});
+        satirlar->satirEkle({QStringLiteral("S2"), QStringLiteral("-12.00"), QStringLiteral("EUR")});
+        const grid::GridModeli *m = arama->model();
+        const int fiyat = m->kolonIndeksi(QStringLiteral("grdAramaViewDovFiat"));
+        const int tur = m->kolonIndeksi(QStringLiteral("grdAramaViewDovizTipi"));
+        QVERIFY(fiyat >= 0 && tur >= 0);
+        QCOMPARE(m->gorunenMetin(0, fiyat), QStringLiteral("1.234,50"));
+        QCOMPARE(m->gorunenMetin(0, tur), QStringLiteral("USD"));
+        QCOMPARE(m->gorunenMetin(1, fiyat), QStringLiteral("-12,00"));
+        QCOMPARE(m->gorunenMetin(1, tur), QStringLiteral("EUR"));
+    }
+
     void zamanlayiciKendiniDurdurur()
     {
         bool mesgul = false;
@@ -356,6 +415,34 @@ private slots:
         QCOMPARE(dovizDegeri(c, 99, &var), 0.0);
         QVERIFY(!var);
         db::baglantiKapat(QStringLiteral("ap_musteri"));
+    }
+
+    // The main window with every work area fits a 1280×800 screen; the legend above the
+    // results goes on in a second line rather than widening the window, each entry whole.
+    void ekranaSigar()
+    {
+        TfrmListeMain w;
+        calismaAlanlariniKur(w);
+        TProperties p(QStringLiteral("/olmayan/Ayarlar.ini"));
+        w.renkleriUygula(p);
+        w.resize(1280, 800);
+        w.show();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        const QSize enAz = w.minimumSizeHint();
+        QVERIFY2(enAz.width() <= 1280 && enAz.height() <= 800,
+                 qPrintable(QStringLiteral("%1×%2").arg(enAz.width()).arg(enAz.height())));
+        QCOMPARE(w.size(), QSize(1280, 800));
+        auto *lejant = w.findChild<QWidget *>(QStringLiteral("pnlLejant"));
+        QVERIFY(lejant && lejant->isVisibleTo(&w));
+        const QList<QLabel *> yazilar = lejant->findChildren<QLabel *>(QRegularExpression(QStringLiteral("^lbl")));
+        QVERIFY(yazilar.size() >= 10);
+        for (QLabel *yazi : yazilar) {
+            if (!yazi->isVisibleTo(&w))
+                continue;
+            QVERIFY2(yazi->width() >= yazi->sizeHint().width(), qPrintable(yazi->objectName()));
+            const QRect yer(yazi->mapTo(lejant, QPoint(0, 0)), yazi->size());
+            QVERIFY2(lejant->rect().contains(yer), qPrintable(yazi->objectName()));
+        }
     }
 
     // A disabled tool button does not look like an enabled one under the company colours.
