@@ -21,6 +21,14 @@ QLineEdit *tutarKutusu(const QString &ad, QWidget *parent)
     return e;
 }
 
+// An amount box never narrower than a seven-figure amount.
+QLineEdit *paraKutusu(const QString &ad, QWidget *parent)
+{
+    QLineEdit *e = tutarKutusu(ad, parent);
+    e->setMinimumWidth(e->fontMetrics().horizontalAdvance(QStringLiteral("-9.999.999,99")) + 16);
+    return e;
+}
+
 QString tutarMetni(qint64 kurus)
 {
     static const grid::SayiBicimi bicim(QStringLiteral(",0.00;-,0.00"));
@@ -33,18 +41,21 @@ SepetToplamPaneli::SepetToplamPaneli(QWidget *parent) : QWidget(parent)
 {
     QWidget *alan = this;
     alan->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
-    auto *l = new QHBoxLayout(alan);
-    l->setContentsMargins(0, 0, 0, 0);
+    // The discounts of the focused line above the two totals groups, so that the amounts keep
+    // their width beside the customer card, the shipping place and the buttons at 1280 pixels.
+    auto *dikey = new QVBoxLayout(alan);
+    dikey->setContentsMargins(0, 0, 0, 0);
+    auto *l = new QHBoxLayout;
 
     auto *alt = new QGroupBox(QStringLiteral("Alt Toplamlar"), alan);
     alt->setObjectName(QStringLiteral("grpAltToplamlar"));
     auto *f = new QFormLayout(alt);
-    m_brut = tutarKutusu(QStringLiteral("edtBrutTutar"), alt);
-    m_iskonto = tutarKutusu(QStringLiteral("edtIskonto"), alt);
-    m_ara = tutarKutusu(QStringLiteral("edtAraToplam"), alt);
-    m_kdv = tutarKutusu(QStringLiteral("edtKdv"), alt);
-    m_genel = tutarKutusu(QStringLiteral("edtGenelToplam"), alt);
-    m_satirIskonto = tutarKutusu(QStringLiteral("edtSatirIskonto"), alt);
+    m_brut = paraKutusu(QStringLiteral("edtBrutTutar"), alt);
+    m_iskonto = paraKutusu(QStringLiteral("edtIskonto"), alt);
+    m_ara = paraKutusu(QStringLiteral("edtAraToplam"), alt);
+    m_kdv = paraKutusu(QStringLiteral("edtKdv"), alt);
+    m_genel = paraKutusu(QStringLiteral("edtGenelToplam"), alt);
+    m_satirIskonto = paraKutusu(QStringLiteral("edtSatirIskonto"), alt);
     m_satirIskonto->hide();
     f->addRow(QStringLiteral("Brüt Tutar"), m_brut);
     f->addRow(QStringLiteral("İskonto"), m_iskonto);
@@ -56,9 +67,9 @@ SepetToplamPaneli::SepetToplamPaneli(QWidget *parent) : QWidget(parent)
     m_karsilanabilirGrup = new QGroupBox(QStringLiteral("Karşılanabilir Toplamlar"), alan);
     m_karsilanabilirGrup->setObjectName(QStringLiteral("grpKarsilanabilirToplamlar"));
     auto *k = new QFormLayout(m_karsilanabilirGrup);
-    m_karToplam = tutarKutusu(QStringLiteral("edtKarsilanabilirToplam"), m_karsilanabilirGrup);
-    m_karKdv = tutarKutusu(QStringLiteral("edtKarsilanabilirKdv"), m_karsilanabilirGrup);
-    m_karGenel = tutarKutusu(QStringLiteral("edtKarsilanabilirGenelToplam"), m_karsilanabilirGrup);
+    m_karToplam = paraKutusu(QStringLiteral("edtKarsilanabilirToplam"), m_karsilanabilirGrup);
+    m_karKdv = paraKutusu(QStringLiteral("edtKarsilanabilirKdv"), m_karsilanabilirGrup);
+    m_karGenel = paraKutusu(QStringLiteral("edtKarsilanabilirGenelToplam"), m_karsilanabilirGrup);
     k->addRow(QStringLiteral("Toplam"), m_karToplam);
     k->addRow(QStringLiteral("KDV"), m_karKdv);
     k->addRow(QStringLiteral("Genel Toplam"), m_karGenel);
@@ -101,7 +112,9 @@ SepetToplamPaneli::SepetToplamPaneli(QWidget *parent) : QWidget(parent)
         il->addWidget(alanlar);
     }
     il->addStretch();
-    l->addWidget(isk);
+    dikey->addWidget(isk);
+    l->addStretch(1);
+    dikey->addLayout(l);
 
     goster({}, {});
 }

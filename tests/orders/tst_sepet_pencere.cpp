@@ -5,7 +5,9 @@
 #include "common/MesajKaydedici.h"
 #include "common/grid/VeriGrid.h"
 #include "config/TProperties.h"
+#include "orders/CariKartPaneli.h"
 #include "orders/SepetAlani.h"
+#include "orders/SepetToplamPaneli.h"
 #include "orders/SepetGridi.h"
 #include "orders/SiparisEkle.h"
 #include "orders/TfrmSiparisEkle.h"
@@ -24,6 +26,7 @@
 #include <QStandardPaths>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <QGroupBox>
 #include <QtTest>
 
 #include <functional>
@@ -394,6 +397,20 @@ private slots:
                 QCOMPARE(kutu->mapTo(&alan, QPoint(0, 0)).x(), etiket->mapTo(&alan, QPoint(0, 0)).x());
             }
         QVERIFY2(alan.minimumSizeHint().width() <= 1280, qPrintable(QString::number(alan.minimumSizeHint().width())));
+        // With the card panel, both totals groups and the shipping place showing, every amount
+        // still has room for six figures at 1280 pixels.
+        alan.findChild<SepetToplamPaneli *>()->karsilanabilirGoster(true);
+        // The shipping place as wide as with the demo's places.
+        alan.findChild<QGroupBox *>(QStringLiteral("grpSevkiyatYeri"))->setMinimumWidth(190);
+        alan.findChild<QGroupBox *>(QStringLiteral("grpSevkiyatYeri"))->show();
+        QVERIFY(alan.findChild<CariKartPaneli *>()->isVisible());
+        QVERIFY2(alan.minimumSizeHint().width() <= 1280, qPrintable(QString::number(alan.minimumSizeHint().width())));
+        alan.resize(1280, 700);
+        QCoreApplication::processEvents();
+        for (const char *ad : {"edtBrutTutar", "edtGenelToplam", "edtKarsilanabilirToplam", "edtKarsilanabilirGenelToplam"}) {
+            const auto *kutu = alan.findChild<QLineEdit *>(QString::fromLatin1(ad));
+            QVERIFY2(kutu && kutu->width() >= kutu->fontMetrics().horizontalAdvance(QStringLiteral("999.999,99")) + 8, ad);
+        }
 
         QCOMPARE(SepetAlani::butonBasligi(3), QStringLiteral("Sepet (3)"));
         QCOMPARE(SepetAlani::butonBasligi(0), QStringLiteral("Sepet"));
