@@ -67,6 +67,7 @@ public:
     // The kernel's settings and the ERP user instead of those of the company settings and the
     // logged-in user (tests, benchmarks).
     void kernelKur(const erp::KernelAyarlari &ayarlar, const QString &kullanici, const QString &sifre);
+    void kernelKur(const KernelSecimi &secim) { m_kernel = secim; }
     // Prints the control sheet of a saved note ("Basım" with IRSALIYE_OZELDIZAYN); throws on
     // failure. Without one the control sheet cannot be printed and that is told.
     void kontrolFisiKur(std::function<void(const QString &irsaliyeNo, const QString &cariKodu)> yazici)

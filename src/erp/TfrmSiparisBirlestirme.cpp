@@ -263,9 +263,7 @@ void TfrmSiparisBirlestirme::gridKur()
 
 void TfrmSiparisBirlestirme::kernelKur(const erp::KernelAyarlari &ayarlar, const QString &kullanici, const QString &sifre)
 {
-    m_kernel = ayarlar;
-    m_kernelKullanici = kullanici;
-    m_kernelSifre = sifre;
+    m_kernel.kur(ayarlar, kullanici, sifre);
 }
 
 void TfrmSiparisBirlestirme::subeleriDoldur()
@@ -526,8 +524,7 @@ void TfrmSiparisBirlestirme::irsaliyeOlustur()
                                    m_baglam.ayarlar ? SiparisBirlestirme::Ayarlar::sirketten(*m_baglam.ayarlar)
                                                     : SiparisBirlestirme::Ayarlar(),
                                    u ? u->PlasiyerKodu : QString());
-    if (m_kernel)
-        birlestirme.kernelKur(*m_kernel, m_kernelKullanici, m_kernelSifre);
+    birlestirme.kernelKur(m_kernel);
     birlestirme.kontrolFisiKur(m_kontrolFisi ? m_kontrolFisi : [this](const QString &no, const QString &cari) {
         kontrolFisiYazdir(no, cari);
     });

@@ -82,8 +82,7 @@ private:
 
     AlanBaglami m_baglam;
     ErpBaglayici m_erpBaglayici;
-    std::optional<erp::KernelAyarlari> m_kernel;
-    QString m_kernelKullanici, m_kernelSifre;
+    KernelSecimi m_kernel;
     std::function<void(const QString &, const QString &)> m_kontrolFisi;
 
     QLineEdit *m_siparisNo;
